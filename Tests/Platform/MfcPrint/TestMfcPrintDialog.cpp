@@ -1,0 +1,127 @@
+// The print dialog with a template of the program, the application's printer (its pair through
+// the dialog, a printer that is gone, the default one), and printing and previewing without any
+// printer (TestMfcPrintNoPrinter runs those with a print server Wine cannot reach).
+#include "TestMfcPrintApp.h"
+#include "VktMsgBox.h"
+#include <dlgs.h>
+
+namespace {
+
+class PrintDialogTest : public PrintTest {};
+
+class CStopPrintDialog : public CPrintDialog {
+public:
+    CStopPrintDialog() : CPrintDialog(FALSE, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOSELECTION | PD_ENABLEPRINTTEMPLATE)
+    {
+        m_pd.lpPrintTemplateName = MAKEINTRESOURCEA(IDD_TESTPRINT);
+    }
+    int inits = 0, stops = 0;
+    BOOL OnInitDialog() override
+    {
+        ++inits;
+        return CPrintDialog::OnInitDialog();
+    }
+
+protected:
+    void OnStop()
+    {
+        ++stops;
+        PostMessage(WM_COMMAND, IDCANCEL);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CStopPrintDialog, CPrintDialog)
+    ON_BN_CLICKED(IDC_TEST_STOP, &ThisClass::OnStop)
+END_MESSAGE_MAP()
+
+} // namespace
+
+TEST_F(PrintDialogTest, ATemplateButtonReachesTheMap)
+{
+    CStopPrintDialog dlg;
+    ASSERT_TRUE(thePrintApp.GetPrinterDeviceDefaults(&dlg.m_pd));
+    std::string stopText;
+    WhenDialogShows([&](HWND dialog) {
+        char text[32] = {};
+        ::GetDlgItemTextA(dialog, IDC_TEST_STOP, text, sizeof(text));
+        stopText = text;
+        ::PostMessageA(::GetDlgItem(dialog, IDC_TEST_STOP), BM_CLICK, 0, 0);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(stopText, "中止");
+    EXPECT_EQ(dlg.inits, 1);
+    EXPECT_EQ(dlg.stops, 1);
+    EXPECT_EQ(dlg.m_hWnd, nullptr);
+    EXPECT_EQ(dlg.m_pd.hDC, nullptr);
+}
+
+TEST_F(PrintDialogTest, TheApplicationsPrinterGoesThroughTheDialogAndBack)
+{
+    ASSERT_TRUE(thePrintApp.GetPrinterDeviceDefaults(nullptr));
+    CPrintDialog dlg(FALSE);
+    AnswerPrintDialog();
+    ASSERT_EQ(thePrintApp.DoPrintDialog(&dlg), IDOK);
+    EXPECT_EQ(dlg.m_pd.hDevNames, thePrintApp.DevNames());
+    EXPECT_EQ(dlg.m_pd.hDevMode, thePrintApp.DevMode());
+    EXPECT_EQ(std::string(dlg.GetDeviceName()), "PDF");
+    EXPECT_FALSE(dlg.GetPortName().IsEmpty());
+    ASSERT_NE(dlg.GetDevMode(), nullptr);
+    EXPECT_STREQ(reinterpret_cast<const char*>(dlg.GetDevMode()->dmDeviceName), "PDF");
+    HDC returned = dlg.GetPrinterDC();
+    EXPECT_EQ(::GetObjectType(returned), static_cast<DWORD>(OBJ_DC));
+    HDC made = dlg.CreatePrinterDC();
+    EXPECT_EQ(::GetDeviceCaps(made, TECHNOLOGY), DT_RASPRINTER);
+    EXPECT_EQ(dlg.GetPrinterDC(), made);
+    ::DeleteDC(returned);
+    ::DeleteDC(made);
+    // The blocks stay the application's.
+    EXPECT_NE(::GlobalSize(thePrintApp.DevNames()), 0u);
+}
+
+TEST_F(PrintDialogTest, APrinterThatIsGoneGivesWayToTheDefault)
+{
+    for (bool throughDialog : {false, true}) {
+        thePrintApp.SelectPrinter(AfxMakeDevNames("winspool", "VkPrinterGone", "nul"), nullptr);
+        CPrintDialog dlg(FALSE);
+        if (throughDialog) {
+            AnswerPrintDialog();
+            ASSERT_EQ(thePrintApp.DoPrintDialog(&dlg), IDOK);
+            ::DeleteDC(dlg.GetPrinterDC());
+        } else {
+            ASSERT_TRUE(thePrintApp.GetPrinterDeviceDefaults(&dlg.m_pd));
+        }
+        EXPECT_EQ(std::string(dlg.GetDeviceName()), "PDF") << throughDialog;
+    }
+}
+
+// ---- Without a printer ----
+
+namespace {
+class NoPrinter : public PrintTest {
+protected:
+    void SetUp() override
+    {
+        char name[256] = {};
+        DWORD size = sizeof(name);
+        if (::GetDefaultPrinterA(name, &size)) GTEST_SKIP() << "this session has the printer " << name;
+        PrintTest::SetUp();
+    }
+};
+} // namespace
+
+TEST_F(NoPrinter, PrintAndPreviewSayItOnceAndStartNothing)
+{
+    HMENU menu = ::GetMenu(frame->m_hWnd);
+    VktMsgBox answer({IDOK});
+    for (UINT command : {ID_FILE_PRINT_DIRECT, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW}) Command(command);
+    EXPECT_EQ(view->m_log, "prepare;prepare;prepare;");
+    ASSERT_EQ(answer.Count(), 3);
+    for (const VktMsgBox::Box& box : answer.Seen())
+        EXPECT_EQ(box.text, "プリンタが見つかりません。\n\nプリンタを設定してから、もう一度実行して下さい。");
+    EXPECT_EQ(frame->GetActiveView(), view);
+    EXPECT_EQ(::GetMenu(frame->m_hWnd), menu);
+    EXPECT_TRUE(frame->m_wndBar.IsWindowVisible());
+    EXPECT_EQ(frame->m_lpfnCloseProc, nullptr);
+    EXPECT_EQ(StatusWindow(), nullptr);
+}
