@@ -1,0 +1,411 @@
+// The file list in the program, started in this process as the frame tests start it (the
+// application's InitInstance: its main frame, panels and engine; settings of a later run). The
+// folder tree selects folders made at build time (MakeListFolders.sh): Small10000, 10,000 small
+// bitmaps, and Jpg1000, 1,000 JPEGs of 6 MP (the thumbnail benchmark's 50 pictures and hard links
+// to them). Printed, each the best of its runs:
+//   - the time until all 10,000 names are in the list (thumbnail and details views): the tree's
+//     selection until the filling worker ended and the list is enabled again;
+//   - the time until all thumbnails of Jpg1000 are made (cache of 1,000 and of 300), as
+//     thumbnails per second, beside the same files through the image service alone
+//     (OpenTmnImage in a loop, the bare rate) and GDI+ alone (decode and thumbnail, 50 files);
+//   - the longest gap of a 10 ms timer while Jpg1000 fills, wheel notches are posted to the list
+//     every 50 ms and a 6 MP page opens, beyond the longest gap of the same open alone;
+//   - the cache's DIB bytes and the working set's growth over the fill with a cache of 1,000.
+// Targets: 10,000 names under 1 s; thumbnails at least 85 % of the bare rate; no gap above
+// 100 ms beyond the open; working set growth at most 1.5 x the DIB bytes.
+//
+//   scripts/bench BenchFileList [runs [gap]]
+#include "BenchSupport.h"
+#include "ChildFrm.h"
+#include "CmnImg.h"
+#include "CmnLscFil.h"
+#include "CmnSub.h"
+#include "DlbPnlLscFil.h"
+#include "DlbPnlTrcFld.h"
+#include "Halcor.h"
+#include <gdiplus.h>
+#include <stdlib.h>
+#include <functional>
+#include <vector>
+
+namespace {
+
+int g_runs = 3;
+const char* g_phase = ""; // "gap": only the timer's gaps
+int g_result = 1;
+
+// ---- The timer whose gaps are measured ----
+
+struct Ticks {
+    bool on = false;
+    double last = 0;
+    double longest = 0;
+} g_ticks;
+
+void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD)
+{
+    double now = BenchNow();
+    if (g_ticks.on && g_ticks.last > 0 && now - g_ticks.last > g_ticks.longest) g_ticks.longest = now - g_ticks.last;
+    g_ticks.last = now;
+}
+
+// Handles this thread's messages until done() or the time runs out; each round step(elapsed)
+// may act. The seconds it took, or -1 when done() never said so.
+double Pump(double limit, const std::function<bool()>& done, const std::function<void(double)>& step = nullptr)
+{
+    double start = BenchNow();
+    for (;;) {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        double elapsed = BenchNow() - start;
+        if (step) step(elapsed);
+        if (done()) return BenchNow() - start;
+        if (elapsed > limit) return -1;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 2, QS_ALLINPUT);
+    }
+}
+
+double WorkingSetMB()
+{
+    PROCESS_MEMORY_COUNTERS pmc = {};
+    pmc.cb = sizeof(pmc);
+    GetProcessMemoryInfo(GetCurrentProcess(), &pmc, sizeof(pmc));
+    return static_cast<double>(pmc.WorkingSetSize) / (1024.0 * 1024.0);
+}
+
+double CacheBytes()
+{
+    double bytes = 0;
+    for (int i = 1; i <= theCmnImg.GetCacheCount(0); ++i) {
+        CmnImgElm* e = nullptr;
+        DIBSECTION ds = {};
+        if (theCmnImg.SchCmnImgElm(0, i, &e) == VKE_OK && GetObjectA(e->pthImg.hImg, sizeof(ds), &ds) == sizeof(ds))
+            bytes += static_cast<double>(ds.dsBm.bmWidthBytes) * ds.dsBm.bmHeight;
+    }
+    return bytes;
+}
+
+std::string Full(const char* name)
+{
+    char full[MAX_PATH] = {};
+    GetFullPathNameA(BenchBeside(name).c_str(), sizeof(full), full, nullptr);
+    return full;
+}
+
+// The bare decode and reduction of GDI+: the seconds, or -1.
+double Bare(const std::string& path)
+{
+    using namespace Gdiplus::DllExports;
+    WCHAR wide[MAX_PATH];
+    MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, wide, MAX_PATH);
+    Gdiplus::GpBitmap* bitmap = nullptr;
+    Gdiplus::GpImage* thumb = nullptr;
+    UINT width = 0, height = 0;
+    double t0 = BenchNow();
+    bool ok = GdipCreateBitmapFromFile(wide, &bitmap) == Gdiplus::Ok && GdipGetImageWidth(bitmap, &width) == Gdiplus::Ok &&
+              GdipGetImageHeight(bitmap, &height) == Gdiplus::Ok && width && height &&
+              GdipGetImageThumbnail(bitmap, 100, width >= height ? 100 * height / width : 100, &thumb, nullptr,
+                                    nullptr) == Gdiplus::Ok;
+    if (thumb) GdipDisposeImage(thumb);
+    if (bitmap) GdipDisposeImage(bitmap);
+    return ok ? BenchNow() - t0 : -1;
+}
+
+class Bench {
+public:
+    Bench(HalcorApp* app, ChildFrm* frame)
+        : m_app(app), m_tree(frame->GetPnlTrcFld()), m_panel(frame->GetPnlLscFil()), m_list(m_panel.GetLscFil())
+    {
+    }
+    int Run();
+
+private:
+    // The tree selects the folder; the list fills.
+    void Show(const std::string& folder) { m_tree.SetCurPath(folder.c_str(), 1); }
+    bool Filled(int count)
+    {
+        return !m_list->IsActiveThread(0) && m_list->IsWindowEnabled() && m_list->GetItemCount() == count;
+    }
+    bool ThumbnailsMade(int count)
+    {
+        return Filled(count) && !m_list->IsActiveThread(1) && theCmnImg.GetCacheCount(0) >= (count < Cache() ? count : Cache());
+    }
+    static int Cache() { return theCmnAppInf.iCntImgCacTmn; }
+    void SetCache(int count)
+    {
+        theCmnAppInf.iCntImgCacTmn = count;
+        m_list->SetLscFii();
+    }
+    void Empty()
+    {
+        Show(m_empty);
+        Pump(10, [this] { return Filled(0); });
+        theCmnImg.ClearCache(0);
+    }
+    double Names(int mode);
+    double Thumbnails(int cache, double* bytes, double* growth);
+    double BareFill(int count);
+    double GdiplusAlone();
+    // The longest gap of the timer around an open of a file not open yet (during the fill when
+    // fill is set), the best of the runs.
+    double Gaps(bool fill);
+    double Gap(const std::string& path, bool fill);
+    int m_iOpened = 0; // files of Jpg1000 opened as pages
+
+    HalcorApp* m_app;
+    DlbPnlTrcFld& m_tree;
+    DlbPnlLscFil& m_panel;
+    CmnLscFil* m_list;
+    std::string m_small = Full("List\\Small10000"), m_big = Full("List\\Jpg1000"), m_empty = Full("List\\Empty");
+};
+
+double Bench::Names(int mode)
+{
+    Empty();
+    m_panel.SetListViewMode(mode);
+    double best = 1e9;
+    for (int r = 0; r < g_runs; ++r) {
+        Empty();
+        double t0 = BenchNow();
+        Show(m_small);
+        if (Pump(120, [this] { return Filled(10000); }) < 0) return -1;
+        double t = BenchNow() - t0;
+        if (t < best) best = t;
+    }
+    return best;
+}
+
+double Bench::Thumbnails(int cache, double* bytes, double* growth)
+{
+    m_panel.SetListViewMode(LscModeTmn);
+    SetCache(cache);
+    double best = 1e9;
+    for (int r = 0; r < g_runs; ++r) {
+        Empty();
+        double before = WorkingSetMB();
+        double t0 = BenchNow();
+        Show(m_big);
+        if (Pump(600, [this] { return ThumbnailsMade(1000); }) < 0) return -1;
+        double t = BenchNow() - t0;
+        if (r == 0) {
+            *growth = WorkingSetMB() - before;
+            *bytes = CacheBytes();
+        }
+        if (t < best) best = t;
+    }
+    return best;
+}
+
+// The last count files of Jpg1000 through the image service alone, as the list's worker takes
+// them: the seconds.
+double Bench::BareFill(int count)
+{
+    Empty();
+    std::vector<LPITEMIDLIST> items;
+    for (int i = 1001 - count; i <= 1000; ++i) {
+        char name[MAX_PATH];
+        snprintf(name, sizeof(name), "%s\\p%04d.jpg", m_big.c_str(), i);
+        items.push_back(theCmnSub.GetItemIdList(name));
+    }
+    double best = 1e9;
+    for (int r = 0; r < g_runs; ++r) {
+        theCmnImg.ClearCache(0);
+        double t0 = BenchNow();
+        for (LPCITEMIDLIST item : items) {
+            HBITMAP image = nullptr;
+            int w = 0, h = 0, cached = 0;
+            theCmnImg.OpenTmnImage(item, 1, nullptr, &image, &w, &h, &cached);
+            theCmnImg.CloseTmnImage(1, &image);
+        }
+        double t = BenchNow() - t0;
+        if (t < best) best = t;
+    }
+    for (LPITEMIDLIST& item : items) theCmnSub.FreeItemIdList(&item);
+    theCmnImg.ClearCache(0);
+    return best;
+}
+
+double Bench::GdiplusAlone()
+{
+    double total = 0;
+    for (int i = 1; i <= 50; ++i) {
+        char name[MAX_PATH];
+        snprintf(name, sizeof(name), "%s\\p%04d.jpg", m_big.c_str(), i);
+        double t = Bare(name);
+        if (t < 0) return -1;
+        total += t;
+    }
+    return total;
+}
+
+double Bench::Gap(const std::string& path, bool fill)
+{
+    m_panel.SetListViewMode(LscModeTmn);
+    SetCache(300);
+    Empty();
+    UINT_PTR timer = SetTimer(nullptr, 0, 10, Tick);
+    g_ticks = Ticks();
+    Pump(0.2, [] { return false; });
+    // The selection (the folder listed and sorted on this thread) comes first; the gaps are
+    // those of the fill that follows it.
+    if (fill) Show(m_big);
+    g_ticks.last = BenchNow();
+    g_ticks.on = true;
+    HWND list = m_list->m_hWnd;
+    RECT rect;
+    GetWindowRect(list, &rect);
+    LPARAM point = MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    bool opened = false;
+    double nextWheel = 0;
+    auto step = [&](double elapsed) {
+        if (fill && elapsed >= nextWheel) {
+            PostMessageA(list, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), point);
+            nextWheel += 0.05;
+        }
+        if (!opened && elapsed >= 0.3) {
+            opened = true;
+            m_app->BeginOpenFile();
+            m_app->EndOpenFile(m_app->OpenFile(path.c_str(), 0, 0, 1));
+        }
+    };
+    // The timer's ticks after the open count too.
+    double t = Pump(600, [&] { return opened && BenchNow() - g_ticks.last < 0.02 && (!fill || ThumbnailsMade(1000)); },
+                    step);
+    g_ticks.on = false;
+    KillTimer(nullptr, timer);
+    return t < 0 ? -1 : g_ticks.longest;
+}
+
+double Bench::Gaps(bool fill)
+{
+    double best = 1e9;
+    for (int r = 0; r < g_runs; ++r) {
+        char path[MAX_PATH];
+        snprintf(path, sizeof(path), "%s\\p%04d.jpg", m_big.c_str(), ++m_iOpened);
+        double gap = Gap(path, fill);
+        if (gap < 0) return -1;
+        if (gap < best) best = gap;
+    }
+    return best;
+}
+
+int Bench::Run()
+{
+    if (GetFileAttributesA((m_big + "\\p1000.jpg").c_str()) == INVALID_FILE_ATTRIBUTES) {
+        fprintf(stderr, "%s is missing (made at build time)\n", m_big.c_str());
+        return 1;
+    }
+    CreateDirectoryA(m_empty.c_str(), nullptr);
+    // Every file read once: the system's cache holds them for every road alike.
+    for (const std::string& folder : {m_big, m_small}) {
+        WIN32_FIND_DATAA data;
+        HANDLE find = FindFirstFileA((folder + "\\*").c_str(), &data);
+        char block[65536];
+        while (find != INVALID_HANDLE_VALUE) {
+            if (FILE* f = fopen((folder + "\\" + data.cFileName).c_str(), "rb")) {
+                while (fread(block, 1, sizeof(block), f) == sizeof(block)) {
+                }
+                fclose(f);
+            }
+            if (!FindNextFileA(find, &data)) break;
+        }
+        FindClose(find);
+    }
+
+    if (strcmp(g_phase, "gap") == 0) {
+        double bare = Gaps(false), during = Gaps(true);
+        printf("longest timer gap: during the fill %.0f ms, the open alone %.0f ms\n", during * 1000, bare * 1000);
+        return during < 0 || bare < 0;
+    }
+    double namesTmn = Names(LscModeTmn), namesRpt = Names(LscModeRpt);
+    double bytes = 0, growth = 0, unused = 0;
+    double tmn1000 = Thumbnails(1000, &bytes, &growth);
+    double tmn300 = Thumbnails(300, &unused, &unused);
+    SetCache(1000);
+    double bare1000 = BareFill(1000);
+    double bare300 = BareFill(300);
+    double gdiplus = GdiplusAlone();
+    double gapBare = Gaps(false);
+    double gapFill = Gaps(true);
+    if (namesTmn < 0 || namesRpt < 0 || tmn1000 < 0 || tmn300 < 0 || gapBare < 0 || gapFill < 0 || gdiplus < 0) {
+        fprintf(stderr, "a phase did not reach its goal (names %.3f %.3f, thumbnails %.3f %.3f, gaps %.3f %.3f)\n",
+                namesTmn, namesRpt, tmn1000, tmn300, gapBare, gapFill);
+        return 1;
+    }
+    double rate1000 = 1000 / tmn1000, rate300 = 300 / tmn300;
+    double bareRate1000 = 1000 / bare1000, bareRate300 = 300 / bare300, gdiRate = 50 / gdiplus;
+    double beyond = gapFill - gapBare;
+    printf("file list, best of %d runs\n", g_runs);
+    printf("  10,000 names, thumbnail view:        %7.0f ms (target under 1000): %s\n", namesTmn * 1000,
+           namesTmn < 1 ? "met" : "MISSED");
+    printf("  10,000 names, details view:          %7.0f ms (target under 1000): %s\n", namesRpt * 1000,
+           namesRpt < 1 ? "met" : "MISSED");
+    printf("  1,000 thumbnails, cache 1,000:       %7.0f ms, %6.1f / s; bare %6.1f / s: %3.0f %% (target 85): %s\n",
+           tmn1000 * 1000, rate1000, bareRate1000, 100 * rate1000 / bareRate1000,
+           rate1000 >= 0.85 * bareRate1000 ? "met" : "MISSED");
+    printf("  thumbnails, cache 300:               %7.0f ms, %6.1f / s; bare %6.1f / s: %3.0f %% (target 85): %s\n",
+           tmn300 * 1000, rate300, bareRate300, 100 * rate300 / bareRate300,
+           rate300 >= 0.85 * bareRate300 ? "met" : "MISSED");
+    printf("  GDI+ alone (decode, thumbnail):              %6.1f / s (the list: %.1f x)\n", gdiRate, rate1000 / gdiRate);
+    printf("  longest timer gap: during the fill %.0f ms, the open alone %.0f ms, beyond it %.0f ms (target at most "
+           "100): %s\n",
+           gapFill * 1000, gapBare * 1000, beyond * 1000, beyond <= 0.1 ? "met" : "MISSED");
+    printf("  cache 1,000: %.1f MB of DIBs, working set grew %.1f MB: %.2f x (target at most 1.5): %s\n",
+           bytes / 1048576, growth, growth * 1048576 / bytes, growth * 1048576 <= 1.5 * bytes ? "met" : "MISSED");
+    printf("  peak working set %.1f MB\n", BenchPeakMB());
+    RemoveDirectoryA(m_empty.c_str());
+    return 0;
+}
+
+class BenchApp : public HalcorApp {
+public:
+    BOOL InitInstance() override;
+};
+
+BenchApp theApp;
+
+const char* const kFolders[] = {"Vkt", "Usr", "Tmp"};
+
+BOOL BenchApp::InitInstance()
+{
+    bool existed[3];
+    for (int i = 0; i < 3; ++i) existed[i] = GetFileAttributesA(BenchBeside(kFolders[i]).c_str()) != INVALID_FILE_ATTRIBUTES;
+    std::string ini = BenchBeside("Pictavo.ini");
+    DeleteFileA(ini.c_str());
+    WritePrivateProfileStringA("Application Information", "bOpnSmpImg", "0", ini.c_str());
+    WritePrivateProfileStringA("Common Information", "LscFii_iModeLstViw", "1", ini.c_str());
+    if (!HalcorApp::InitInstance()) return FALSE;
+    ChildFrm* frame = DYNAMIC_DOWNCAST(ChildFrm, m_pMainWnd);
+    if (frame) Pump(30, [this] { return IsStarted() != 0; });
+    if (frame && IsStarted() && frame->GetPnlLscFil().GetLscFil()) {
+        Bench bench(this, frame);
+        g_result = bench.Run();
+    } else {
+        fprintf(stderr, "the program did not start\n");
+    }
+    if (frame) frame->DestroyWindow();
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    SetCurrentDirectoryA(BenchBeside("").c_str());
+    WritePrivateProfileStringA(nullptr, nullptr, nullptr, ini.c_str());
+    DeleteFileA(ini.c_str());
+    for (int i = 0; i < 3; ++i)
+        if (!existed[i]) {
+            std::string cmd = "cmd /c rmdir /s /q \"" + BenchBeside(kFolders[i]) + "\"";
+            system(cmd.c_str());
+        }
+    return FALSE; // no message loop: the run is over
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 1) g_runs = atoi(argv[1]) < 1 ? 1 : atoi(argv[1]);
+    if (argc > 2) g_phase = argv[2];
+    AfxWinMain(GetModuleHandleA(nullptr), nullptr, GetCommandLineA(), SW_SHOW);
+    return g_result;
+}
