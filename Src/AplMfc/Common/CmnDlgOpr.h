@@ -129,6 +129,8 @@ public:
     // ---- Printing: one print page set per drawing area, the areas' pages in slot order ----
     // 1 when ready with at least one drawing area.
     virtual int IsPrintable();
+    // 1 while one of its drawing areas is inside its drawing pass.
+    int IsDrawing();
     // Lays out each area's pages for the printer of the job's print dialog within the settings'
     // margins and gives the job pages 1 to their total: 0; 2 nothing to print; -13 (untraced)
     // the margins leave no room.

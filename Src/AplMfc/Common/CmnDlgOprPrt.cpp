@@ -29,6 +29,15 @@ int CmnDlgOpr::IsPrintable()
     return 0;
 }
 
+int CmnDlgOpr::IsDrawing()
+{
+    for (int i = 0; m_inf.bReady && i < m_inf.iDraCnt; ++i) {
+        int drawing = 0;
+        if (m_inf.ppDra[i] && VkeDraGetDrawFlag(m_inf.ppDra[i], &drawing) == VKE_OK && drawing == 1) return 1;
+    }
+    return 0;
+}
+
 // The area of slot on the page rectangle: centred, fitted, with a header and page numbers.
 // 1 from the engine (the page does not fit the margins) becomes -13.
 int CmnDlgOpr::LayOutPrintArea(int slot, HDC dc, const RECT& page)

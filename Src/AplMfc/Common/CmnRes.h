@@ -61,6 +61,8 @@
 #define IDS_CMN_ABT_NOTE     26603
 // Printing and the scale dialog's checks.
 #define IDS_CMN_PRT_MARGIN   27586
+#define IDS_CMN_PRT_BUSY     27588 // a print or preview asked while another print command runs
+#define IDS_CMN_PRT_NOTHING  27589 // a print or preview asked with nothing to print
 #define IDS_CMN_SCA_PCT      27592
 #define IDS_CMN_SCA_SMALL    27593
 #define IDS_CMN_SCA_NUM      27594

@@ -120,6 +120,28 @@ void CmnTbv::EndPrintJob()
     if (focus && ::IsWindow(focus)) theCmnSub.SetFocusWnd(focus);
 }
 
+bool CmnTbv::MayStartPrintCmd()
+{
+    if (!m_pag.bReady) return false;
+    if (m_iPrtCmd > 0) {
+        theCmnSub.MsgBoxById(IDS_CMN_PRT_BUSY, MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    CWnd* target = m_pag.pPrtTgt ? m_pag.pPrtTgt : FindPrintTarget();
+    CmnDlgOpr* opr = target ? PrintableOpr(target) : nullptr;
+    if (!opr) {
+        theCmnSub.MsgBoxById(IDS_CMN_PRT_NOTHING, MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    if (opr->IsDrawing() != 1) return true;
+    // Inside the target's own drawing pass its area refuses to print: the command comes again
+    // once the drawing is done (posted messages wait for the message loop).
+    const MSG* msg = GetCurrentMessage();
+    CWnd* frame = MainFrame();
+    if (frame && msg && msg->message == WM_COMMAND) frame->PostMessage(WM_COMMAND, LOWORD(msg->wParam));
+    return false;
+}
+
 bool CmnTbv::BeginPrintJob()
 {
     if (!m_pag.bReady) return false;
@@ -140,6 +162,7 @@ bool CmnTbv::BeginPrintJob()
 
 void CmnTbv::OnFilePrint()
 {
+    if (!MayStartPrintCmd()) return;
     CmdMark mark(m_iPrtCmd);
     if (!BeginPrintJob()) return;
     CFormView::OnFilePrint();
@@ -152,6 +175,7 @@ void CmnTbv::OnFilePrint()
 
 void CmnTbv::OnFilePrintPreview()
 {
+    if (!MayStartPrintCmd()) return;
     CmdMark mark(m_iPrtCmd);
     if (!BeginPrintJob()) return;
     CFrameWnd* frame = GetParentFrame();

@@ -4,9 +4,11 @@
 // header that names the file, no dialog when the settings omit it, a page-set frame the print
 // moved, margins that leave no room, a batch that closes its printed pages, and no printer.
 #include "TestChildViw.h"
+#include "CmnImg.h"
 #include "CmnRes.h"
 #include "DlgImgGeo.h"
 #include <stdio.h>
+#include <thread>
 
 namespace {
 
@@ -220,6 +222,64 @@ TEST_F(PrtPageTest, ABatchPrintsEveryPageAndClosesThePrintedUnlockedOnes)
         job = name;
         ListJob('L', "");
     }
+}
+
+TEST_F(PrtPageTest, APrintSentWhileThePageDrawsRunsOnceItHasDrawn)
+{
+    DlgImg* page = OpenJob(60, 40, [](int x, int y) { return Four(x, y, 60, 40); });
+    ASSERT_NE(page, nullptr);
+    // The printing status is left alone; any other box is closed.
+    VktMsgBox answer({0});
+    answer.OnOpen = [](HWND box) {
+        char caption[32] = {};
+        ::GetWindowTextA(box, caption, sizeof(caption));
+        if (strcmp(caption, "印刷中") != 0) ::PostMessageA(box, WM_COMMAND, IDOK, 0);
+    };
+    // Another thread holds the image service: the page's drawing waits for it and answers the
+    // messages sent meanwhile, a print among them.
+    HANDLE held = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    const HWND frame = main->m_hWnd;
+    std::thread other([&] {
+        theCmnImg.LockCache(0);
+        ::SetEvent(held);
+        DWORD_PTR answered = 0;
+        ::SendMessageTimeoutA(frame, WM_COMMAND, ID_FILE_PRINT, 0, SMTO_NORMAL, 10000, &answered);
+        theCmnImg.UnlockCache(0);
+    });
+    ::WaitForSingleObject(held, INFINITE);
+    ::InvalidateRect(page->GetDraWnd(), nullptr, FALSE);
+    ::UpdateWindow(page->GetDraWnd());
+    other.join();
+    ::CloseHandle(held);
+    VktPump(100);
+    for (const auto& box : answer.Seen()) EXPECT_EQ(box.caption, "印刷中") << box.text;
+    EXPECT_EQ(page->GetPrintedFlag(), 1) << "printed once the drawing was done";
+    EXPECT_EQ(Printing(), 0);
+    ListJob('L', Quadrants(page));
+}
+
+TEST_F(PrtPageTest, APrintAskedWhileOneRunsIsRefusedInWordsAndTheFirstPrints)
+{
+    theAppInf.poi.pri.bOmtDlgPrt = 0;
+    DlgImg* page = OpenJob(60, 40, [](int x, int y) { return Four(x, y, 60, 40); });
+    ASSERT_NE(page, nullptr);
+    // While the first print's dialog is open, a panel's print button asks again (posted, as a
+    // click on it reaches the dialog's loop); its answer comes before the dialog's OK.
+    VktMsgBox answer({IDOK, IDOK, 0});
+    answer.OnOpen = [&](HWND) {
+        if (answer.Count() == 1) ::PostMessageA(main->m_hWnd, WM_COMMAND, ID_FILE_PRINT, 0);
+    };
+    Command(ID_FILE_PRINT);
+    VktPump(100);
+    std::vector<VktMsgBox::Box> seen;
+    for (const auto& box : answer.Seen())
+        if (box.caption != "印刷中") seen.push_back(box);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].caption, "印刷");
+    EXPECT_EQ(seen[1].text, std::string(theCmnSub.GetMsgStr(IDS_CMN_PRT_BUSY)));
+    EXPECT_EQ(page->GetPrintedFlag(), 1) << "the first print went on";
+    EXPECT_EQ(Printing(), 0);
+    ListJob('L', Quadrants(page));
 }
 
 TEST_F(PrtNoPrinter, PrintingWithoutAPrinterSaysSoAndEnds)
