@@ -55,6 +55,10 @@ public:
 
     // ---- Numbers and texts ----
     int GetFraction(double value, int places, int* num, int* den);
+    // A whole number as typed (sign, digits, thousands separators): 0 and the number, TooLarge
+    // for a whole number above the largest int, -1 for any other text (0 read).
+    enum { TooLarge = 2 };
+    int ReadInt(const char* text, int* value);
     // width x height scaled by num / den: mode 1 rounded, 2 truncated, 3 rounded away from zero.
     int GetSize(int mode, int num, int den, int width, int height, int* outWidth, int* outHeight);
     // A file's size (mode 0 in KB, mode 1 in the largest fitting unit) or a drive's, as text;

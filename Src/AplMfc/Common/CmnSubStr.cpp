@@ -46,6 +46,18 @@ const double kStep = 1024;
 
 } // namespace
 
+int CmnSub::ReadInt(const char* text, int* value)
+{
+    VkiSub* sub = theCmnAppInf.pSub;
+    *value = 0;
+    if (!sub || !text) return -1;
+    if (VkeSubChkInt(sub, text, VKE_INT_SIGNED, value) == VKE_OK) return VKE_OK;
+    *value = 0;
+    // Digits the int check refused may be a whole number too large for it.
+    double number = 0.0;
+    return !strchr(text, '.') && VkeSubChkDbl(sub, text, &number) == VKE_OK && number > INT_MAX ? TooLarge : -1;
+}
+
 int CmnSub::GetFraction(double value, int places, int* num, int* den)
 {
     int rc = VkeSubGetFraction(theCmnAppInf.pSub, value, places, num, den);

@@ -214,6 +214,7 @@
 #define IDC_FILCMD_TOOL         18106
 #define IDR_DLBPNL_FILCMD       25082
 #define IDS_VKA_BAD_PERIOD      32852
+#define IDS_VKA_BIG_PERIOD      32876 // an interval above the largest int
 #define IDS_VKA_REGISTERED      32853
 #define IDS_VKA_TOOL_FILTER     32854
 #define IDS_VKA_DFL_TOOL        32855

@@ -210,6 +210,9 @@ TEST_F(FilCmdTest, TheControlsShowTheSettingsAndAnIntervalBelowOneIsRefused)
     Panel().ShowErrMsg();
     ASSERT_EQ(answer.Count(), 1);
     EXPECT_EQ(answer.Seen()[0].text, "表示間隔の指定が正しくありません。\n\n(1 <= 値)");
+    ASSERT_EQ(VkeCtlSetDataValue(Panel().Ctl(DlbPnlFilCmd::SlotPerInd), "2147483648", 0), 0);
+    EXPECT_EQ(Panel().GetData(nullptr, nullptr, 0), IDS_VKA_BIG_PERIOD) << "named too large";
+    EXPECT_EQ(theAppInf.pciAii.iPerInd, 1500);
 
     // The history radio shows the folders the tree selected.
     VkiCtl* history = Panel().Ctl(DlbPnlFilCmd::SlotHistory);
@@ -414,15 +417,20 @@ TEST_F(FilCmdTest, AStartWithAnIntervalTheBoxRefusesSaysSoAndDoesNotRun)
     Put("PciAii_iPerInd", "2000");
     RunIn(dir.Path());
     const HWND box = Panel().CtlWnd(DlbPnlFilCmd::SlotPerInd);
+    const char* const small = "表示間隔の指定が正しくありません。\n\n(1 <= 値)";
+    const char* const big = "表示間隔の指定が正しくありません。\n\n(1 <= 値 <= 2147483647)";
     const struct {
         const char* typed;
         int button;
-        bool runs;
-        int period; // the setting after it
-    } rows[] = {{"abc", IDC_FILCMD_AUTLST, false, 2000},
-                {"0", IDC_FILCMD_AUTTAB, false, 2000},
-                {"", IDC_FILCMD_AUTLST, false, 2000},
-                {"70", IDC_FILCMD_AUTLST, true, 70}};
+        const char* told; // the message, none when it runs
+        int period;       // the setting after it
+    } rows[] = {{"abc", IDC_FILCMD_AUTLST, small, 2000},
+                {"0", IDC_FILCMD_AUTTAB, small, 2000},
+                {"", IDC_FILCMD_AUTLST, small, 2000},
+                {"99999999999", IDC_FILCMD_AUTLST, big, 2000},
+                {"2,147,483,648", IDC_FILCMD_AUTTAB, big, 2000},
+                {"2147483647", IDC_FILCMD_AUTLST, nullptr, 2147483647},
+                {"70", IDC_FILCMD_AUTLST, nullptr, 70}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.typed);
         // Typed, then the button clicked: the box is checked as it loses the focus.
@@ -432,15 +440,15 @@ TEST_F(FilCmdTest, AStartWithAnIntervalTheBoxRefusesSaysSoAndDoesNotRun)
         FocusItem(Panel().m_hWnd, button);
         ::SendMessageA(button, BM_CLICK, 0, 0);
         VktPump(50);
-        EXPECT_EQ(Running(), row.runs ? 1 : 0);
+        EXPECT_EQ(Running(), row.told ? 0 : 1);
         EXPECT_EQ(theAppInf.pciAii.iPerInd, row.period);
-        if (row.runs) {
+        if (!row.told) {
             EXPECT_EQ(answer.Count(), 0);
             EXPECT_EQ(Panel().StopAutInd(), 0);
             continue;
         }
         ASSERT_EQ(answer.Count(), 1);
-        EXPECT_EQ(answer.Seen()[0].text, "表示間隔の指定が正しくありません。\n\n(1 <= 値)");
+        EXPECT_EQ(answer.Seen()[0].text, row.told);
         EXPECT_TRUE(VktPumpUntil([box] { return ::GetFocus() == box; }, 5000)) << "the focus back in the box";
         Panel().SetErrorFlag(0);
     }

@@ -352,11 +352,9 @@ int DlbPnlFilCmd::GetData(VkiCtl* ctl, void* data, int mode)
     // follow the check boxes through their notices and the filter on Return.
     if (!m_bInit || (ctl && ctl != Ctl(SlotPerInd))) return rc;
     ClearError();
-    Dti& dti = m_inf.dti;
-    int got = VkeCtlGetDti(Ctl(SlotPerInd), &dti);
-    long long value = got == VKE_OK && !dti.iError && dti.memDataValue.pBuffer ? atoll(dti.memDataValue.pBuffer) : 0;
-    if (value >= 1 && value <= INT_MAX) theAppInf.pciAii.iPerInd = static_cast<int>(value);
-    else SetError(CtlWnd(SlotPerInd), IDS_VKA_BAD_PERIOD);
+    int period = 0;
+    if (const int refused = ReadPeriod(&period)) SetError(CtlWnd(SlotPerInd), refused);
+    else theAppInf.pciAii.iPerInd = period;
     if (ctl) return m_inf.iErrCode;
     char on[8] = {};
     PciAii& aii = theAppInf.pciAii;

@@ -100,9 +100,12 @@ public:
     int StopAutoDisplay() { return StopAutInd(); }
     // One step of the display (the timer's handler).
     void StepAutInd();
-    // The interval the box holds taken into the settings; false (32852 said, the focus in the
-    // box) when the box holds none it accepts.
+    // The interval the box holds taken into the settings; false (the refusal said, the focus in
+    // the box) when the box holds none it accepts.
     bool TakePeriod();
+    // The interval the box holds (1 up to the largest int) into *period: 0, else the message
+    // that refuses it, 32852 (below 1 or no whole number) or 32876 (above the largest int).
+    int ReadPeriod(int* period);
 
     // The slot's control and window.
     VkiCtl* Ctl(int slot) const { return m_inf.ppCtl ? m_inf.ppCtl[slot] : nullptr; }

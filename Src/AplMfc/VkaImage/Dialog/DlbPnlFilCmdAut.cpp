@@ -10,8 +10,6 @@
 #include "HalcorRes.h"
 #include "VkaPthLst.h"
 #include "VkaSubDat.h"
-#include <limits.h>
-#include <stdlib.h>
 
 namespace {
 
@@ -113,16 +111,28 @@ int DlbPnlFilCmd::AutInd(int mode)
 // start on that one would run at an interval the box does not show.
 bool DlbPnlFilCmd::TakePeriod()
 {
-    Dti& dti = m_inf.dti;
-    int rc = VkeCtlGetDti(Ctl(SlotPerInd), &dti);
-    long long value = rc == VKE_OK && !dti.iError && dti.memDataValue.pBuffer ? atoll(dti.memDataValue.pBuffer) : 0;
-    if (value >= 1 && value <= INT_MAX) {
-        theAppInf.pciAii.iPerInd = static_cast<int>(value);
+    int period = 0;
+    const int refused = ReadPeriod(&period);
+    if (!refused) {
+        theAppInf.pciAii.iPerInd = period;
         return true;
     }
-    theCmnSub.MsgBoxById(IDS_VKA_BAD_PERIOD, MB_OK | MB_ICONEXCLAMATION);
+    theCmnSub.MsgBoxById(refused, MB_OK | MB_ICONEXCLAMATION);
     theCmnSub.PostSetFocus(CtlWnd(SlotPerInd));
     return false;
+}
+
+int DlbPnlFilCmd::ReadPeriod(int* period)
+{
+    Dti& dti = m_inf.dti;
+    *period = 0;
+    if (VkeCtlGetDti(Ctl(SlotPerInd), &dti) != VKE_OK || !dti.memDataValue.pBuffer) return IDS_VKA_BAD_PERIOD;
+    int value = 0;
+    const int rc = theCmnSub.ReadInt(dti.memDataValue.pBuffer, &value);
+    if (rc == CmnSub::TooLarge) return IDS_VKA_BIG_PERIOD;
+    if (rc != VKE_OK || value < 1) return IDS_VKA_BAD_PERIOD;
+    *period = value;
+    return VKE_OK;
 }
 
 // The page selected; its window takes the focus when it can.

@@ -4,7 +4,6 @@
 #include "DlgSop.h"
 #include "CmnRes.h"
 #include "DlgSetOpt.h"
-#include <limits.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -19,7 +18,7 @@ END_MESSAGE_MAP()
 namespace {
 
 // ReadInt's answer for a whole number above the largest int.
-const int SopTooLarge = 2;
+const int SopTooLarge = CmnSub::TooLarge;
 
 // The window property that keeps a control's own procedure behind the page's.
 const char kPrevProc[] = "DlgSopPrevProc";
@@ -207,14 +206,7 @@ int DlgSop::ReadInt(int slot, int* value)
     int rc = ReadText(slot, text, sizeof(text));
     if (rc == VKE_NOT_DONE) return rc;
     if (rc != VKE_OK) return -1;
-    rc = VkeSubChkInt(theCmnAppInf.pSub, text, VKE_INT_SIGNED, value);
-    if (rc == VKE_OK) return rc;
-    // Digits the int check refused may be a whole number too large for it.
-    double number = 0.0;
-    *value = 0;
-    if (!strchr(text, '.') && VkeSubChkDbl(theCmnAppInf.pSub, text, &number) == VKE_OK && number > INT_MAX)
-        return SopTooLarge;
-    return -1;
+    return theCmnSub.ReadInt(text, value);
 }
 
 void DlgSop::CheckWhole(VkiCtl* checked, int slot, int lo, int small, int big, int* value)
