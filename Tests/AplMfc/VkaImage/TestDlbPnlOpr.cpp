@@ -135,8 +135,9 @@ TEST_F(OprTest, ChangesGoToTheCurrentPageAndMoveWithTheTabs)
     DlgImg* first = OpenShown(a);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->GetIci()->poi.fri.iMode, 1) << "the page took the application's values";
+    // Large enough for the fixed size given it below.
     const std::string b = dir / "b.bmp";
-    MakeBmpFile(b, 40, 30, RGB(0, 255, 0), RGB(0, 255, 0));
+    MakeBmpFile(b, 400, 300, RGB(0, 255, 0), RGB(0, 255, 0));
     DlgImg* second = OpenShown(b);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(opr->GetDlgImg(), second);
@@ -299,7 +300,8 @@ TEST_F(OprTest, TypedSizesBelowOneAreErrorsAndFixedSizeFocusesTheWidth)
 
 TEST_F(OprTest, AFixedSizeLargerThanThePictureShowsTheSizeTheFrameTakes)
 {
-    // The frame of a fixed size is never larger than the picture: the boxes show the size used.
+    // The frame of a fixed size is never larger than the picture: the boxes show the size used,
+    // and with the frame off the size it will take when it is switched on.
     Start();
     theAppInf.poi.pri.iOrientation = 1;
     const std::string small = dir / "small.bmp";
@@ -313,25 +315,30 @@ TEST_F(OprTest, AFixedSizeLargerThanThePictureShowsTheSizeTheFrameTakes)
     const RECT& frame = page->GetIci()->rctFrm;
     EXPECT_EQ(frame.right - frame.left, 20);
     const struct {
+        int shown; // the frame
         int slot;
         const char* typed;
-        int width, height; // the frame and the settings after it
-    } rows[] = {{OprCtlWidth, "99,999,999", 40, 10}, {OprCtlHeight, "99999999", 40, 30}, {OprCtlWidth, "25", 25, 30}};
+        int width, height; // the settings after it, and the frame's size when shown
+    } rows[] = {{1, OprCtlWidth, "99,999,999", 40, 10}, {1, OprCtlHeight, "99999999", 40, 30},
+                {1, OprCtlWidth, "25", 25, 30},         {0, OprCtlWidth, "99999999", 40, 30},
+                {0, OprCtlWidth, "20", 20, 30},         {0, OprCtlHeight, "99,999,999", 20, 30}};
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.typed);
+        SCOPED_TRACE(std::to_string(row.shown) + " " + row.typed);
+        ASSERT_EQ(opr->SetShwFrmFlag(row.shown, 0), 0);
         TypeInto(Wnd(row.slot), row.typed);
         EXPECT_EQ(opr->ReadCtlData(), 0);
-        EXPECT_EQ(frame.right - frame.left, row.width);
-        EXPECT_EQ(frame.bottom - frame.top, row.height);
         EXPECT_EQ(fri.iWidth, row.width);
         EXPECT_EQ(fri.iHeight, row.height);
         EXPECT_EQ(page->GetIci()->poi.fri.iWidth, row.width) << "the page's own copy";
         EXPECT_EQ(Shown(OprCtlWidth), std::to_string(row.width));
         EXPECT_EQ(Shown(OprCtlHeight), std::to_string(row.height));
+        char text[32] = {};
+        ::GetWindowTextA(Wnd(row.slot), text, sizeof(text));
+        EXPECT_EQ(text, std::to_string(row.slot == OprCtlWidth ? row.width : row.height)) << "the box as it shows";
+        ASSERT_EQ(opr->SetShwFrmFlag(1, 0), 0);
+        EXPECT_EQ(frame.right - frame.left, row.width);
+        EXPECT_EQ(frame.bottom - frame.top, row.height);
     }
-    char text[32] = {};
-    ::GetWindowTextA(Wnd(OprCtlHeight), text, sizeof(text));
-    EXPECT_STREQ(text, "30");
 }
 
 TEST_F(OprTest, TheFontButtonsTipIsTheFacesName)
@@ -402,13 +409,14 @@ TEST_F(OprTest, AWidthTypedWhileItsPageClosesIsKeptForTheNextPage)
     theAppInf.poi.pri.iOrientation = 1;
     ASSERT_EQ(opr->SetFrmMod(2, 0), 0);
     ASSERT_NE(OpenShown(a), nullptr);
-    TypeInto(Wnd(OprCtlWidth), "321");
+    // A width the page's image holds (32 pixels): a fixed size is never larger than it.
+    TypeInto(Wnd(OprCtlWidth), "30");
     CloseAll();
     VktPump();
     EXPECT_EQ(opr->GetDlgImg(), nullptr);
     EXPECT_EQ(opr->ReadCtlData(), 0);
-    EXPECT_EQ(theAppInf.poi.fri.iWidth, 321);
-    EXPECT_EQ(Shown(OprCtlWidth), "321");
+    EXPECT_EQ(theAppInf.poi.fri.iWidth, 30);
+    EXPECT_EQ(Shown(OprCtlWidth), "30");
 }
 
 TEST_F(OprTest, AWriteLeavesControlsThatShowTheirValueAndPutsItBackWhereTheUserChangedIt)

@@ -284,7 +284,8 @@ public:
     int GetPagSetFlag() const { return theAppInf.poi.fri.bPagSet; }
     int SetHrzScaFlag(int flag); // fixed ratio: 1 the width leads, 0 the height
     int GetHrzScaFlag() const { return theAppInf.poi.fri.bHrzSca; }
-    int SetFrmSiz(int width, int height); // the fixed size or ratio; both above 0
+    // The fixed size (no larger than the image: the size the frame takes) or ratio; both above 0.
+    int SetFrmSiz(int width, int height);
     // Whether the page holds an image and its frame is shown.
     bool IsFrmShown() const;
     // The default frame: 0.8 of the visible part, centred on it, clipped (else the whole image),

@@ -534,6 +534,12 @@ int DlgImg::SetFrmSiz(int width, int height)
     if (width < 1 || height < 1) return Fail("SetFrmSiz", VKE_ERR_ARG);
     EndTracking();
     Fri& fri = theAppInf.poi.fri;
+    if (fri.iMode == FrmModeFixedSize && m_pIci->pthImg.hImg) {
+        // The size the frame takes, shown or not: the panel's boxes and the settings say it.
+        const SIZE used = FrmFixedSize(width, height, ImageSize());
+        width = used.cx;
+        height = used.cy;
+    }
     if (width == fri.iWidth && height == fri.iHeight) return VKE_OK;
     fri.iWidth = m_pIci->poi.fri.iWidth = width;
     fri.iHeight = m_pIci->poi.fri.iHeight = height;

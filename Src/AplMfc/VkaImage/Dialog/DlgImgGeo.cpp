@@ -165,9 +165,9 @@ int FrmClip(RECT* r, bool moving, const FrmRule& rule, SIZE image)
     }
     long long w = rt - l, h = b - t;
     if (rule.mode == FrmModeFixedSize) {
-        // Never larger than the image: a cut or a print reads nothing outside it.
-        w = std::min<long long>(rule.width, iw);
-        h = std::min<long long>(rule.height, ih);
+        const SIZE fixed = FrmFixedSize(rule.width, rule.height, image);
+        w = fixed.cx;
+        h = fixed.cy;
     } else if (rule.mode == FrmModeFixedRatio) {
         bool fits = rule.widthLeads ? FitRatio(&w, &h, l, t, iw, ih, rule.width, rule.height)
                                     : FitRatio(&h, &w, t, l, ih, iw, rule.height, rule.width);
@@ -179,6 +179,11 @@ int FrmClip(RECT* r, bool moving, const FrmRule& rule, SIZE image)
     PlaceInside(&t, &b, ih);
     *r = RECT{Clamp(l), Clamp(t), Clamp(rt), Clamp(b)};
     return 0;
+}
+
+SIZE FrmFixedSize(int width, int height, SIZE image)
+{
+    return SIZE{std::min<LONG>(width, image.cx), std::min<LONG>(height, image.cy)};
 }
 
 int FrmMoveCode(int dx, int dy)

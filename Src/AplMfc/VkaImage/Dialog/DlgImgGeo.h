@@ -68,6 +68,9 @@ int FrmHitTest(const RECT& frame, bool shown, POINT disp, FrmScale s, const FrmR
 // the image, moved (moving) or cut (resizing) into it, sized by the rule, placed inside. -13
 // when it cannot be (nothing left, or fixed size or ratio without both terms), r unchanged.
 int FrmClip(RECT* r, bool moving, const FrmRule& rule, SIZE image);
+// The size a fixed-size frame takes in an image of that size: the one asked for, no larger than
+// the image (a cut or a print of the frame reads nothing outside it).
+SIZE FrmFixedSize(int width, int height, SIZE image);
 
 // The direction of a move by (dx, dy) as the code of its leading corner.
 int FrmMoveCode(int dx, int dy);
