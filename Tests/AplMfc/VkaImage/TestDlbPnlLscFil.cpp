@@ -1,8 +1,10 @@
 // The file-list panel in the real main frame: the folder the tree selects, the sort commands of
-// its menus and of the frame, opening the selection in one bracket, a view change after the
-// columns were dragged, and a close that comes while the list waits for its worker.
+// its menus and of the frame, opening the selection in one bracket, a file deleted since the
+// list showed it, a view change after the columns were dragged, and a close that comes while the
+// list waits for its worker.
 #include "TestChildFrm.h"
 #include "ChildViw.h"
+#include "DlbPnlFilCmd.h"
 #include "DlbPnlLscFil.h"
 #include "HalcorRes.h"
 
@@ -62,6 +64,34 @@ protected:
             ASSERT_EQ(List()->Search((dir / name).c_str(), &item), 0) << name;
             List()->SetItemState(item, LVIS_SELECTED, LVIS_SELECTED);
         }
+    }
+    // The item showing this name, found by its path alone (a deleted file has no item-id list).
+    int ItemOf(const char* name)
+    {
+        for (int i = 0; i < List()->GetItemCount(); ++i)
+            if (std::string(List()->GetPathName(i)) == dir / name) return i;
+        return -1;
+    }
+    void Notify(UINT code)
+    {
+        NMITEMACTIVATE nm = {};
+        nm.hdr = {List()->m_hWnd, IDC_DLBPNL_LSCFIL, code};
+        Panel().SendMessage(WM_NOTIFY, IDC_DLBPNL_LSCFIL, reinterpret_cast<LPARAM>(&nm));
+    }
+    // A key pressed and released on the list, as the message loop hands it over.
+    void Key(UINT key, bool ctrl = false)
+    {
+        ::SetFocus(List()->m_hWnd);
+        ASSERT_EQ(::GetFocus(), List()->m_hWnd);
+        BYTE keys[256], state[256];
+        GetKeyboardState(keys);
+        memcpy(state, keys, sizeof(state));
+        state[VK_CONTROL] = ctrl ? 0x80 : 0;
+        SetKeyboardState(state);
+        MSG down = {List()->m_hWnd, WM_KEYDOWN, key, 1, 0, {}};
+        if (!app->PreTranslateMessage(&down)) List()->SendMessage(WM_KEYDOWN, key, 1);
+        SetKeyboardState(keys);
+        List()->SendMessage(WM_KEYUP, key, 0xC0000001);
     }
 
     VktTempDir dir;
@@ -153,6 +183,79 @@ TEST_F(LscPnlTest, TheSelectionOpensInOneBracketThatADeclineKeepsAndACancelStops
     const std::string sub = dir / "sub";
     EXPECT_TRUE(VktPumpUntil([&] { return std::string(main->GetPnlTrcFld().GetCurPathName()) == sub; }, 10000)) << "the tree followed";
     EXPECT_EQ(Pages(), 3);
+}
+
+// A file deleted since the list showed it: every road that opens it names it once, each time,
+// with the preview in a tab, in its panel or off; the list and the pages stay as they were.
+TEST_F(LscPnlTest, AFileGoneSinceTheListingIsNamedOnceByEveryRoadThatOpensIt)
+{
+    MakeBmpFile(dir / "gone.bmp", 8, 8, RGB(0, 0, 255), RGB(0, 0, 255));
+    MakeBmpFile(dir / "kept.bmp", 8, 8, RGB(0, 255, 0), RGB(0, 255, 0));
+    RunIn(dir.Path());
+    ASSERT_TRUE(DeleteFileA((dir / "gone.bmp").c_str()));
+    const std::string named = "ファイルが見つかりません。\n\n" + dir / "gone.bmp";
+    DlbPnlFilCmd& commands = main->GetPnlFilCmd();
+    const HWND button = commands.CtlWnd(DlbPnlFilCmd::SlotOpnImg);
+    struct Road {
+        const char* name;
+        std::function<void()> open;
+    } roads[] = {
+        {"double click",
+         [&] {
+             Notify(NM_CLICK);
+             Notify(NM_DBLCLK);
+         }},
+        {"Return", [&] { Key(VK_RETURN); }},
+        {"選択画像を開く",
+         [&] {
+             const WPARAM clicked = MAKEWPARAM(IDC_FILCMD_OPNIMG, BN_CLICKED);
+             commands.SendMessage(WM_COMMAND, clicked, reinterpret_cast<LPARAM>(button));
+         }},
+        {"Ctrl+J", [&] { Key('J', true); }},
+    };
+    struct Preview {
+        const char* name;
+        int on, tab;
+    } previews[] = {{"in a tab", 1, 1}, {"in its panel", 1, 0}, {"off", 0, 0}};
+    for (const Preview& preview : previews) {
+        SCOPED_TRACE(std::string("preview ") + preview.name);
+        app->SetPrvState(preview.on, preview.tab);
+        // Picked with a click: only the selected-image page opens it, and names it.
+        const int item = ItemOf("gone.bmp");
+        ASSERT_GE(item, 0);
+        List()->SetItemState(-1, 0, LVIS_SELECTED);
+        {
+            VktMsgBox answer({IDOK});
+            List()->SetItemState(item, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+            Notify(NM_CLICK);
+            VktPump(100);
+            EXPECT_EQ(answer.Count(), preview.on && preview.tab ? 1 : 0);
+        }
+        theCmnSub.SetFocusWnd(List()->m_hWnd);
+        int pages = Pages();
+        for (const Road& road : roads) {
+            for (int time = 1; time <= 2; ++time) {
+                SCOPED_TRACE(std::string(road.name) + " #" + std::to_string(time));
+                VktMsgBox answer({IDOK, IDOK}); // a second box would be answered and counted
+                road.open();
+                VktPumpUntil([&] { return answer.Count() > 0; }, 5000);
+                VktPump(200);
+                EXPECT_EQ(answer.Count(), 1);
+                for (const VktMsgBox::Box& box : answer.Seen()) EXPECT_EQ(box.text, named);
+                EXPECT_EQ(Pages(), pages);
+                EXPECT_EQ(ItemOf("gone.bmp"), item) << "the list keeps it";
+            }
+        }
+    }
+    // In a batch the file still there opens, the gone one named.
+    Select({"kept.bmp"});
+    List()->SetItemState(ItemOf("gone.bmp"), LVIS_SELECTED, LVIS_SELECTED);
+    int pages = Pages();
+    VktMsgBox answer({IDOK, IDOK});
+    EXPECT_EQ(Panel().OpenImage(), VKE_NOT_DONE);
+    ASSERT_EQ(answer.Count(), 1);
+    EXPECT_EQ(answer.Seen()[0].text, named);
+    EXPECT_EQ(Pages(), pages + 1);
 }
 
 TEST_F(LscPnlTest, AViewChangeAfterAColumnDragKeepsThePath)

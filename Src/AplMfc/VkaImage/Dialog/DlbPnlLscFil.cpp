@@ -33,6 +33,17 @@ bool IsFolder(const char* path)
     return path && *path && VkeSubIsDirectory(Sub(), path, &folder) == VKE_OK && folder;
 }
 
+// A selected path the opening takes: a file, a folder, or a path gone since the list showed it,
+// which the opening names; anything else (no file-system object) is passed over.
+bool IsToOpen(const CString& path)
+{
+    if (path.IsEmpty()) return false;
+    char full[CmnPathSize] = {};
+    int normal = 0, exists = 1;
+    if (VkeSubIsNormalFile(Sub(), full, path, sizeof(full), &normal) == VKE_OK && normal) return true;
+    return IsFolder(path) || (VkeSubIsExistPath(Sub(), path, &exists) == VKE_OK && !exists);
+}
+
 ChildFrm* MainFrame()
 {
     HalcorApp* app = HalcorGetApp();
@@ -335,10 +346,7 @@ int DlbPnlLscFil::OpenImage()
     for (int i = m_pLscFil->GetNextItem(-1, LVNI_SELECTED); i >= 0 && batch.Going();
          i = m_pLscFil->GetNextItem(i, LVNI_SELECTED)) {
         CString path = m_pLscFil->GetPathName(i);
-        char full[CmnPathSize] = {};
-        int normal = 0;
-        bool file = !path.IsEmpty() && VkeSubIsNormalFile(Sub(), full, path, sizeof(full), &normal) == VKE_OK && normal;
-        if (file || IsFolder(path)) batch.Add(app->OpenFile(path, 0, 0, 0));
+        if (IsToOpen(path)) batch.Add(app->OpenFile(path, 0, 0, 0));
     }
     batch.End(app->EndOpenFile(batch.Result()));
     if (frame->IsInit()) theCmnSub.SetFocusWnd(m_pLscFil->m_hWnd);
