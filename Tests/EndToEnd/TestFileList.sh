@@ -3,7 +3,9 @@
 # their items' places; the details view chosen from the View menu sorts by size when the size
 # column is clicked; End picks the last file and Return opens it as a page, which stays in front
 # while the list keeps the keyboard; each of the five views shows every item inside the list; a
-# double click on a folder makes the tree select it and the list show it.
+# file deleted since the list showed it is named once by a click on it and once by each road that
+# opens it, every time (a double click, Return, "選択画像を開く", Ctrl+J); a double click on a
+# folder makes the tree select it and the list show it.
 source "$(dirname "$0")/VktE2e.sh"
 vk_e2e_begin
 
@@ -106,6 +108,41 @@ for mode in 0 1 2 3 4; do
   done < <(vk_e2e_items "$frame")
   [ "$n" -eq 4 ] || vk_e2e_fail "view $mode holds $n items"
 done
+
+# A file deleted since the list showed it. vk_gone_named WHAT: one box names it, and after its
+# OK no other follows.
+names=$(vk_names "$frame")
+tabs=$(vk_e2e_tabs "$frame")
+rm "$root/2green.bmp"
+vk_gone_named()
+{
+  vk_e2e_wait_box
+  vk_e2e_expect_text 'ファイルが見つかりません。\n\nC:\VktList\2green.bmp'
+  vk_e2e_press "$VK_BOX" 1
+  vk_e2e_no_window '#32770' '^Pictavo$' 2
+  vk_e2e_step "$1 named the file once"
+}
+read -r x y w h < <(vk_e2e_items "$frame" | awk -F'\t' '$1 == "2green.bmp" { print $2; exit }')
+read -r bx by bw bh < <(vk_e2e_children "$frame" | awk -F'\t' '$1 == "Button" && $3 == "選択画像を開く" { print $2; exit }')
+[ -n "${bh:-}" ] || vk_e2e_fail "no button 選択画像を開く shows"
+# Not selected yet: the double click's first click picks it, and the selected-image page names it.
+vk_e2e_step "double click on it"
+xdotool mousemove $((x + w / 2)) $((y + h / 2)) click --repeat 2 --delay 80 1
+vk_gone_named "the double click's pick"
+for time in 1 2; do
+  vk_e2e_step "double click $time"
+  xdotool mousemove $((x + w / 2)) $((y + h / 2)) click --repeat 2 --delay 80 1
+  vk_gone_named "the double click"
+  vk_e2e_key Return
+  vk_gone_named Return
+  vk_e2e_click $((bx + bw / 2)) $((by + bh / 2))
+  vk_gone_named 選択画像を開く
+  vk_e2e_key ctrl+j
+  vk_gone_named Ctrl+J
+done
+[ "$(vk_names "$frame")" = "$names" ] || vk_e2e_fail "the list holds $(vk_names "$frame"), not $names"
+[ "$(vk_e2e_tabs "$frame")" = "$tabs" ] || vk_e2e_fail "the pages are $(vk_e2e_tabs "$frame"), not $tabs"
+vk_e2e_shot gone
 
 # A double click on the folder: the tree selects it and the list shows it.
 read -r x y w h < <(vk_e2e_items "$frame" | sed -n 1p | cut -f2)
