@@ -27,34 +27,15 @@ struct Times {
     const char* stopped = "the first painted page"; // the step that did not end
 };
 
-// What a timed step waited for last (said when it did not end).
-const char* g_waited = "";
-
-// Waits as BenchUntilQuiet does, saying what it waits for; seconds since start, -1 after 10 s.
-double UntilQuiet(HANDLE process, HWND area, double start)
-{
-    g_waited = "the drawing area's update region to empty";
-    while (GetUpdateRect(area, nullptr, FALSE)) {
-        if (BenchNow() - start > 10) return -1;
-        Sleep(0);
-    }
-    g_waited = "the drawing area's answer";
-    DWORD_PTR answer = 0;
-    if (!SendMessageTimeoutA(area, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &answer)) return -1;
-    g_waited = "the program's idle";
-    if (WaitForInputIdle(process, 10000) != 0) return -1;
-    return BenchNow() - start;
-}
-
 // A command sent to the frame (it returns once handled), timed until quiet (ms, into times);
 // false on a timeout.
 bool Timed(HWND frame, HANDLE process, HWND area, UINT id, std::vector<double>* times)
 {
     const double start = BenchNow();
     DWORD_PTR answer = 0;
-    g_waited = "the command's end";
+    BenchWaited() = "the command's end";
     if (!SendMessageTimeoutA(frame, WM_COMMAND, id, 0, SMTO_NORMAL, 30000, &answer)) return false;
-    const double took = UntilQuiet(process, area, start);
+    const double took = BenchUntilQuiet(process, area, start);
     if (took >= 0) times->push_back(took * 1000);
     return took >= 0;
 }
@@ -65,15 +46,15 @@ bool TimedOk(HWND frame, HANDLE process, HWND area, HWND dialog, std::vector<dou
 {
     const double start = BenchNow();
     PostMessageA(dialog, WM_COMMAND, IDOK, 0);
-    g_waited = "the dialog's end";
+    BenchWaited() = "the dialog's end";
     while (IsWindow(dialog)) {
         if (BenchNow() - start > 10) return false;
         Sleep(0);
     }
     DWORD_PTR answer = 0;
-    g_waited = "the command's end";
+    BenchWaited() = "the command's end";
     if (!SendMessageTimeoutA(frame, WM_NULL, 0, 0, SMTO_NORMAL, 30000, &answer)) return false;
-    const double took = UntilQuiet(process, area, start);
+    const double took = BenchUntilQuiet(process, area, start);
     if (took >= 0) times->push_back(took * 1000);
     return took >= 0;
 }
@@ -86,7 +67,7 @@ bool Measure(HWND frame, HANDLE process, BenchSeen* seen, Times* t)
         t->stopped = "the full redraw";
         double start = BenchNow();
         InvalidateRect(area, nullptr, FALSE);
-        double took = UntilQuiet(process, area, start);
+        double took = BenchUntilQuiet(process, area, start);
         if (took < 0) return true;
         t->redraw.push_back(took * 1000);
         t->stopped = "the turn";
@@ -194,7 +175,7 @@ int main()
     BenchRunProgram(copy, " \"" + big + "\"", 300, [&](HWND frame, HANDLE process) { return Measure(frame, process, &seen, &t); });
     if (!t.done) {
         fprintf(stderr, "the program did not show the page or finish its changes: %s did not end (waited for %s)\n",
-                t.stopped, g_waited);
+                t.stopped, BenchWaited());
         return 1;
     }
     const double redraw = BenchMedian(t.redraw);
@@ -224,7 +205,7 @@ int main()
     BenchRunProgram(copy, " \"" + big + "\"", 300,
                     [&](HWND frame, HANDLE process) { return TenTurns(frame, process, &fresh, &before, &after, &done); });
     if (!done) {
-        fprintf(stderr, "the program did not take ten turns (waited for %s)\n", g_waited);
+        fprintf(stderr, "the program did not take ten turns (waited for %s)\n", BenchWaited());
         return 1;
     }
     const double growth = (after - before) / (10 * bitmapMB);

@@ -113,19 +113,57 @@ struct BenchSeen {
     }
 };
 
+// What a timed step of a run waited for last (said when it did not end).
+inline const char*& BenchWaited()
+{
+    static const char* waited = "";
+    return waited;
+}
+
 // Waits until nothing of the area is left to paint, any paint under way has ended (a message
 // sent to the area is answered after it) and the program is idle; seconds since start, -1 after
-// 10 seconds.
+// 10 seconds (BenchWaited says for what).
 inline double BenchUntilQuiet(HANDLE process, HWND area, double start)
 {
+    BenchWaited() = "the drawing area's update region to empty";
     while (GetUpdateRect(area, nullptr, FALSE)) {
         if (BenchNow() - start > 10) return -1;
         Sleep(0);
     }
+    BenchWaited() = "the drawing area's answer";
     DWORD_PTR answer = 0;
     if (!SendMessageTimeoutA(area, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &answer)) return -1;
+    BenchWaited() = "the program's idle";
     if (WaitForInputIdle(process, 10000) != 0) return -1;
     return BenchNow() - start;
+}
+
+// Waits, after a window of the program's own went (a dialog, a print job's status), until the
+// program has settled on its page again: quiet, its frame the active window with the keyboard
+// in the drawing area, nothing to paint and idle, still so settle seconds later. Wine activates
+// the frame once more some milliseconds after such a window goes (its X focus events, read at
+// the program's next wait for messages), which moves the keyboard through the view and back
+// and repaints the area: a step started before then meets that paint. Seconds since start to
+// the moment first seen so, -1 after 10 seconds more (BenchWaited says for what).
+inline double BenchUntilSettled(HANDLE process, HWND frame, HWND area, double start, double settle = 0.05)
+{
+    if (BenchUntilQuiet(process, area, start) < 0) return -1;
+    BenchWaited() = "the frame active with the keyboard in the drawing area, painted and idle";
+    const DWORD thread = GetWindowThreadProcessId(frame, nullptr);
+    double seen = 0;
+    for (const double from = BenchNow(); BenchNow() - from < 10; Sleep(1)) {
+        GUITHREADINFO info = {};
+        info.cbSize = sizeof(info);
+        const double now = BenchNow();
+        if (GetGUIThreadInfo(thread, &info) && info.hwndActive == frame && info.hwndFocus == area &&
+            !GetUpdateRect(area, nullptr, FALSE) && WaitForInputIdle(process, 0) == 0) {
+            if (!seen) seen = now;
+            if (now - seen >= settle) return seen - start;
+        } else {
+            seen = 0;
+        }
+    }
+    return -1;
 }
 
 // The picture of an image file opened by the engine; null (and said) when it cannot be.
@@ -206,11 +244,11 @@ inline BOOL CALLBACK BenchFindDialog(HWND wnd, LPARAM lParam)
     return FALSE;
 }
 
-// The process's dialog whose title holds text, once it shows (null after 10 seconds).
-inline HWND BenchWaitDialog(HANDLE process, const wchar_t* text)
+// The process's dialog whose title holds text, once it shows (null after limit seconds).
+inline HWND BenchWaitDialog(HANDLE process, const wchar_t* text, double limit = 10)
 {
     BenchDialogSearch s = {GetProcessId(process), text, nullptr};
-    for (double start = BenchNow(); !s.wnd && BenchNow() - start < 10; Sleep(10))
+    for (double start = BenchNow(); !s.wnd && BenchNow() - start < limit; Sleep(10))
         EnumWindows(BenchFindDialog, reinterpret_cast<LPARAM>(&s));
     return s.wnd;
 }

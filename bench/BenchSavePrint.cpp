@@ -1,14 +1,15 @@
 // A page's save and print timed to what the user sees: Pictavo.exe started with the 6000 x 4000
 // JPEG fitted. Save: the command 57603 posted to the frame, the save dialog's name box given a
-// new name, its OK posted and timed until the dialog has gone, the command has ended (the file
-// written and read back) and the program is idle with nothing of the drawing area left to paint;
-// once as JPEG at quality 90, once as PNG (the type and quality the stored settings). Against it:
+// new name, its OK posted and timed until the dialog has gone, the file stands under its name
+// (written and read back) and the program has settled on its page (BenchUntilSettled); once
+// as JPEG at quality 90, once as PNG (the type and quality the stored settings). Against it:
 // VkeDrwSaveImage plus VkeDrwOpenImage of the file in this process plus a full redraw of the
 // area timed in the program (at most 1.2 x). Print: with PoiPri_bOmtDlgPrt=1, the command 57607
-// sent to the frame (the job runs inside it) timed until idle; against StartDoc, StretchDIBits
-// of the whole bitmap onto the printable area and EndDoc on a DC of the same printer (at most
-// 1.3 x). Both print to the default printer (the "PDF" queue); the job names are the
-// benchmark's own and their PDFs are removed. Medians of 3.
+// posted to the frame as the menu gives it, timed until its printing status has gone and the
+// program has settled; against StartDoc, StretchDIBits of the whole bitmap onto the printable
+// area and EndDoc on a DC of the same printer (at most 1.3 x). Both print to the default printer
+// (the "PDF" queue); the job names are the benchmark's own and their PDFs are removed. Medians
+// of 3. A step that does not end is named with what it waited for and the dialogs shown.
 //
 //   scripts/bench BenchSavePrint     (needs an X display and the "PDF" printer)
 #include "BenchProgram.h"
@@ -26,14 +27,54 @@ struct Times {
 };
 
 // The name box of the system's file dialog: edt1, else the combo box cmb13 (its edit).
-bool SetName(HWND dialog, const std::string& name)
+HWND NameBox(HWND dialog)
 {
     HWND box = GetDlgItem(dialog, 1152);
-    if (!box || !IsWindowVisible(box)) box = GetDlgItem(dialog, 1148);
+    return box && IsWindowVisible(box) ? box : GetDlgItem(dialog, 1148);
+}
+
+bool SetName(HWND dialog, const std::string& name)
+{
+    HWND box = NameBox(dialog);
     return box && SendMessageA(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
 }
 
-// The runs of the save: each under a new name (extension ext) in dir.
+// The name box's text.
+std::string GetName(HWND dialog)
+{
+    char text[MAX_PATH] = {};
+    if (HWND box = NameBox(dialog)) SendMessageA(box, WM_GETTEXT, sizeof(text), reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+// Says on stderr which step of a run did not end, what it waited for and what dialogs the
+// program shows; the run ends there (true: the program was met, the run is over).
+bool Stopped(HANDLE process, const char* what, int i, const char* step, const char* waited)
+{
+    fprintf(stderr, "%s %d: %s did not end (waited for %s)\n", what, i + 1, step, waited);
+    BenchSayDialogs(process);
+    return true;
+}
+
+// Says on stderr where under root (its folders but the system's) files named name stand.
+void SayWhere(const std::string& root, const std::string& name, int depth = 0)
+{
+    WIN32_FIND_DATAA data;
+    HANDLE find = FindFirstFileA((root + "\\*").c_str(), &data);
+    if (find == INVALID_HANDLE_VALUE) return;
+    do {
+        const std::string entry = data.cFileName;
+        if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+            if (lstrcmpiA(entry.c_str(), name.c_str()) == 0) fprintf(stderr, "  found %s\\%s\n", root.c_str(), entry.c_str());
+        } else if (entry != "." && entry != ".." && lstrcmpiA(entry.c_str(), "windows") != 0 && depth < 8) {
+            SayWhere(root + "\\" + entry, name, depth + 1);
+        }
+    } while (FindNextFileA(find, &data));
+    FindClose(find);
+}
+
+// The runs of the save: each under a new name (extension ext) in dir, the name typed into the
+// dialog's name box: the dialog opens on dir (the settings' save folder).
 bool MeasureSave(HWND frame, HANDLE process, BenchSeen* seen, const std::string& dir, const char* ext, Times* t)
 {
     if (!BenchShown(frame, process, seen)) return false;
@@ -42,46 +83,56 @@ bool MeasureSave(HWND frame, HANDLE process, BenchSeen* seen, const std::string&
         double start = BenchNow();
         InvalidateRect(area, nullptr, FALSE);
         double took = BenchUntilQuiet(process, area, start);
-        if (took < 0) return true;
+        if (took < 0) return Stopped(process, "save", i, "the redraw", BenchWaited());
         t->redraw.push_back(took * 1000);
         PostMessageA(frame, WM_COMMAND, kSave, 0);
         HWND dialog = BenchWaitDialog(process, L"保存");
-        const std::string path = dir + "\\out" + std::to_string(i) + ext;
-        if (!dialog || !SetName(dialog, path.substr(dir.size() + 1))) return true;
+        if (!dialog) return Stopped(process, "save", i, "the save dialog's showing", "10 s");
+        const std::string name = "out" + std::to_string(i) + ext, path = dir + "\\" + name;
+        if (!SetName(dialog, name)) return Stopped(process, "save", i, "the name", "the dialog's name box");
+        const std::string typed = GetName(dialog);
         start = BenchNow();
         PostMessageA(dialog, WM_COMMAND, IDOK, 0);
         while (IsWindow(dialog)) {
-            if (BenchNow() - start > 30) return true;
+            if (BenchNow() - start > 30) return Stopped(process, "save", i, "the OK", "the dialog's end, 30 s");
             Sleep(0);
         }
-        DWORD_PTR answer = 0;
-        if (!SendMessageTimeoutA(frame, WM_NULL, 0, 0, SMTO_NORMAL, 60000, &answer)) return true;
-        took = BenchUntilQuiet(process, area, start);
-        if (took < 0 || GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES) return true;
+        // The save's last step puts the file in its place (it is written under another name
+        // and read back first). A message sent to the frame is no sign of the command's end:
+        // the program answers such messages while the save waits for its image service.
+        while (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES) {
+            if (BenchNow() - start > 60) {
+                fprintf(stderr, "save %d: the name box held \"%s\" when OK was posted\n", i + 1, typed.c_str());
+                SayWhere("C:", name);
+                return Stopped(process, "save", i, "the save", "its file in the save folder, 60 s");
+            }
+            Sleep(1);
+        }
+        took = BenchUntilSettled(process, frame, area, start);
+        if (took < 0) return Stopped(process, "save", i, "the save", BenchWaited());
         t->save.push_back(took * 1000);
     }
     t->done = true;
     return true;
 }
 
+// The runs of the print, each posted to the frame as the menu and its key give it, followed by
+// its job's printing status until it has gone and the program has settled on its page again.
 bool MeasurePrint(HWND frame, HANDLE process, BenchSeen* seen, Times* t)
 {
     if (!BenchShown(frame, process, seen)) return false;
     HWND area = seen->Area(frame);
     for (int i = 0; i < kRuns; ++i) {
         const double start = BenchNow();
-        DWORD_PTR answer = 0;
-        if (!SendMessageTimeoutA(frame, WM_COMMAND, kPrint, 0, SMTO_NORMAL, 120000, &answer)) {
-            fprintf(stderr, "print %d: no answer in 120 s\n", i + 1);
-            BenchSayDialogs(process);
-            return true;
+        PostMessageA(frame, WM_COMMAND, kPrint, 0);
+        HWND status = BenchWaitDialog(process, L"印刷中", 30);
+        if (!status) return Stopped(process, "print", i, "the job's start", "its printing status, 30 s");
+        while (IsWindow(status)) {
+            if (BenchNow() - start > 120) return Stopped(process, "print", i, "the job", "its end, 120 s");
+            Sleep(1);
         }
-        const double took = BenchUntilQuiet(process, area, start);
-        if (took < 0) {
-            fprintf(stderr, "print %d: the page not painted and the program not idle in 10 s\n", i + 1);
-            BenchSayDialogs(process);
-            return true;
-        }
+        const double took = BenchUntilSettled(process, frame, area, start);
+        if (took < 0) return Stopped(process, "print", i, "the job's end", BenchWaited());
         t->print.push_back(took * 1000);
     }
     t->done = true;
