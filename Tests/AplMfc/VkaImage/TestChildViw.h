@@ -3,9 +3,11 @@
 #pragma once
 #include "TestChildFrm.h"
 #include "ChildViw.h"
+#include "CmnImg.h"
 #include "DlgImg.h"
 #include "HalcorRes.h"
 #include <algorithm>
+#include <thread>
 
 // An image page whose answers its test sets: the save prompt (1 may close, 0 cancels; each
 // question counted), whether it prints (a print marks it printed) and what its save gives.
@@ -80,6 +82,26 @@ protected:
         VktPump(100);
         if (page) ::UpdateWindow(page->GetDraWnd());
         return page;
+    }
+    // The command sent to the main frame by another thread while the page draws: that thread
+    // holds the image service, so the page's drawing waits for it and answers the messages
+    // sent meanwhile, the command among them.
+    void SendWhileDrawing(DlgImg* page, UINT id)
+    {
+        HANDLE held = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
+        const HWND frame = main->m_hWnd;
+        std::thread other([&] {
+            theCmnImg.LockCache(0);
+            ::SetEvent(held);
+            DWORD_PTR answer = 0;
+            ::SendMessageTimeoutA(frame, WM_COMMAND, id, 0, SMTO_NORMAL, 10000, &answer);
+            theCmnImg.UnlockCache(0);
+        });
+        ::WaitForSingleObject(held, INFINITE);
+        ::InvalidateRect(page->GetDraWnd(), nullptr, FALSE);
+        ::UpdateWindow(page->GetDraWnd());
+        other.join();
+        ::CloseHandle(held);
     }
     TestPage* Test(int index)
     {

@@ -4,11 +4,9 @@
 // header that names the file, no dialog when the settings omit it, a page-set frame the print
 // moved, margins that leave no room, a batch that closes its printed pages, and no printer.
 #include "TestChildViw.h"
-#include "CmnImg.h"
 #include "CmnRes.h"
 #include "DlgImgGeo.h"
 #include <stdio.h>
-#include <thread>
 
 namespace {
 
@@ -235,22 +233,7 @@ TEST_F(PrtPageTest, APrintSentWhileThePageDrawsRunsOnceItHasDrawn)
         ::GetWindowTextA(box, caption, sizeof(caption));
         if (strcmp(caption, "印刷中") != 0) ::PostMessageA(box, WM_COMMAND, IDOK, 0);
     };
-    // Another thread holds the image service: the page's drawing waits for it and answers the
-    // messages sent meanwhile, a print among them.
-    HANDLE held = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
-    const HWND frame = main->m_hWnd;
-    std::thread other([&] {
-        theCmnImg.LockCache(0);
-        ::SetEvent(held);
-        DWORD_PTR answered = 0;
-        ::SendMessageTimeoutA(frame, WM_COMMAND, ID_FILE_PRINT, 0, SMTO_NORMAL, 10000, &answered);
-        theCmnImg.UnlockCache(0);
-    });
-    ::WaitForSingleObject(held, INFINITE);
-    ::InvalidateRect(page->GetDraWnd(), nullptr, FALSE);
-    ::UpdateWindow(page->GetDraWnd());
-    other.join();
-    ::CloseHandle(held);
+    SendWhileDrawing(page, ID_FILE_PRINT);
     VktPump(100);
     for (const auto& box : answer.Seen()) EXPECT_EQ(box.caption, "印刷中") << box.text;
     EXPECT_EQ(page->GetPrintedFlag(), 1) << "printed once the drawing was done";

@@ -8,7 +8,6 @@
 #include "CmnWin.h"
 #include "DlbPnlOpr.h"
 #include "HalcorRes.h"
-#include <thread>
 
 namespace {
 
@@ -463,22 +462,7 @@ TEST_F(EdtTest, ATurnSentWhileThePageDrawsRunsOnceItHasDrawn)
     DlgImg* page = PageWith(MakeNoiseDib(60, 40, 24, 7));
     ASSERT_NE(page, nullptr);
     VktMsgBox boxes;
-    // Another thread holds the image service: the page's drawing waits for it and takes the
-    // messages sent meanwhile, among them a turn.
-    HANDLE held = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
-    const HWND frame = main->m_hWnd;
-    std::thread other([&] {
-        theCmnImg.LockCache(0);
-        ::SetEvent(held);
-        DWORD_PTR answer = 0;
-        ::SendMessageTimeoutA(frame, WM_COMMAND, ID_VKA_IMG_ROT_90, 0, SMTO_NORMAL, 5000, &answer);
-        theCmnImg.UnlockCache(0);
-    });
-    ::WaitForSingleObject(held, INFINITE);
-    ::InvalidateRect(page->GetDraWnd(), nullptr, FALSE);
-    ::UpdateWindow(page->GetDraWnd());
-    other.join();
-    ::CloseHandle(held);
+    SendWhileDrawing(page, ID_VKA_IMG_ROT_90);
     VktPump();
     EXPECT_EQ(boxes.Count(), 0);
     EXPECT_EQ(page->GetIci()->pthImg.iWidth, 40) << "turned after the drawing";
