@@ -133,13 +133,19 @@ TEST_F(TbvPrtTest, TheTargetIsTheFocusedPanelOrDialogThenTheShownPageThenAPanel)
     Command(AFX_ID_PREVIEW_CLOSE);
     ExpectNothingLeft();
 
-    // Nothing printable: the commands are off and do nothing.
+    // Nothing printable: the commands are off, and asked all the same (a key) they say so.
+    plain.DestroyWindow();
     theCmnWin.HideBar(&panel);
     theCmnWin.HideBar();
     EXPECT_EQ(view->IsPrintable(), 0);
     for (UINT id : {ID_FILE_PRINT, ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_PREVIEW}) EXPECT_FALSE(Enabled(id)) << id;
     EXPECT_TRUE(Enabled(ID_FILE_PAGE_SETUP));
-    Command(ID_FILE_PRINT_PREVIEW);
+    for (UINT id : {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW}) {
+        VktMsgBox answer;
+        Command(id);
+        ASSERT_EQ(answer.Count(), 1) << id;
+        EXPECT_EQ(answer.Seen()[0].text, std::string(theCmnSub.GetMsgStr(IDS_CMN_PRT_NOTHING)));
+    }
     ExpectNothingLeft();
 }
 
