@@ -91,10 +91,14 @@ sleep 1
 [ "$(vk_e2e_items "$frame" | awk -F'\t' '$3 == 1 { print $1 }')" = 3blue.bmp ] || vk_e2e_fail "Up did not walk the list"
 
 # Every view shows every item inside the list (the icon view once put them 32000 pixels away).
+names_before_views=$(vk_names "$frame")
 read -r lx ly lw lh < <(vk_e2e_children "$frame" | awk -F'\t' '$1 == "SysListView32" { print $2; exit }')
+# A change to or from the icon views fills the list again through its worker: the items are
+# waited for, not an idle moment.
 for mode in 0 1 2 3 4; do
   vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" command "$frame" $((0xC0EB + mode))
   sleep 1
+  vk_expect_names "$frame" "$names_before_views"
   vk_e2e_idle "$frame" 0.3
   vk_e2e_shot "view$mode"
   n=0

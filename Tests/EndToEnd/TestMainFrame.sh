@@ -79,8 +79,10 @@ read -r cx cy cw ch < <(vk_panel "$kids" Button 選択画像を開く)
 read -r _ sy _ _ < <(grep "^msctls_statusbar32"$'\t' <<<"$kids" | cut -f2)
 [ $((ly + lh)) -eq "$sy" ] && [ $((cy + ch)) -eq "$sy" ] ||
   vk_e2e_fail "the file list ends at $((ly + lh)), the file commands at $((cy + ch)), the status bar begins at $sy"
-xdotool mousemove $((cx + 1)) $((cy + ch / 2)) mousedown 1 mousemove $((cx + 31)) $((cy + ch / 2)) \
-  mousemove $((cx + 61)) $((cy + ch / 2)) mouseup 1
+# Pressed on the edge's own pixel: the drag puts the edge under the pointer from its second move
+# on, and the platform may merge the two moves into one, which keeps the grab's offset.
+xdotool mousemove "$cx" $((cy + ch / 2)) mousedown 1 mousemove $((cx + 30)) $((cy + ch / 2)) \
+  mousemove $((cx + 60)) $((cy + ch / 2)) mouseup 1
 sleep 1
 vk_e2e_shot edge-dragged
 kids=$(vk_e2e_children "$frame")
