@@ -53,8 +53,15 @@ int CmnSub::MsgBox(const char* text, UINT type)
 {
     if (!text || m_bMsgBox) return 0;
     m_bMsgBox = 1;
+    // The box belongs to the main window, which the window system activates when the box goes,
+    // also while a dialog keeps it disabled: under Wine the main window then covers that dialog,
+    // out of the user's reach. The window that was active gets the activation back.
+    const HWND active = ::GetActiveWindow();
     VkiSub* sub = theCmnAppInf.pSub;
     int result = sub ? VkeSubMsgBox(sub, text, type) : ::MessageBoxA(nullptr, text, kTitle, type);
+    if (active && ::GetActiveWindow() != active && ::IsWindow(active) && ::IsWindowVisible(active) &&
+        ::IsWindowEnabled(active))
+        ::SetActiveWindow(active);
     m_bMsgBox = 0;
     return result;
 }

@@ -76,6 +76,29 @@ TEST_F(AppTest, ABoxIsNeverOpenedInsideAnother)
     EXPECT_EQ(theCmnSub.MsgBox(static_cast<const char*>(nullptr), MB_OK), 0);
 }
 
+TEST_F(AppTest, ABoxOverADialogGivesTheActivationBackToIt)
+{
+    ASSERT_EQ(Start(), 0);
+    // A dialog in front of the main window, which it keeps disabled (as a print dialog does).
+    frame->ShowWindow(SW_SHOW);
+    HWND dialog = ::CreateWindowExA(0, "STATIC", "印刷", WS_POPUP | WS_CAPTION | WS_VISIBLE, 50, 50, 200, 100,
+                                    frame->m_hWnd, nullptr, nullptr, nullptr);
+    ASSERT_NE(dialog, nullptr);
+    frame->EnableWindow(FALSE);
+    ::SetActiveWindow(dialog);
+    VktPump(100);
+    ASSERT_EQ(::GetActiveWindow(), dialog);
+    {
+        VktMsgBox answer;
+        EXPECT_EQ(theCmnSub.MsgBoxById(IDS_CMN_PRT_BUSY, MB_OK), IDOK);
+        EXPECT_EQ(answer.Count(), 1);
+    }
+    VktPump(100);
+    EXPECT_EQ(::GetActiveWindow(), dialog) << "the dialog stays in front of the main window";
+    frame->EnableWindow(TRUE);
+    ::DestroyWindow(dialog);
+}
+
 TEST_F(AppTest, EachWindowKindReadsItsOwnColoursAndFont)
 {
     ASSERT_EQ(Start(), 0);
