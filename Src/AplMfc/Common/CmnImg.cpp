@@ -76,8 +76,21 @@ void CmnImg::Term()
 
 // ---- The lock ----
 
+namespace {
+
+// The waits of this thread that answer sent messages, nested.
+thread_local int t_iAnswering = 0;
+
+} // namespace
+
+int CmnImg::IsAnswering() { return t_iAnswering > 0 ? 1 : 0; }
+
 bool CmnImg::WaitAnswering(HANDLE handle)
 {
+    struct Answering {
+        Answering() { ++t_iAnswering; }
+        ~Answering() { --t_iAnswering; }
+    } answering;
     for (;;) {
         DWORD rc = ::MsgWaitForMultipleObjects(1, &handle, FALSE, INFINITE, QS_SENDMESSAGE);
         if (rc == WAIT_OBJECT_0) return true;

@@ -70,6 +70,9 @@ public:
     virtual int ClearCache(int index);
     // 1 while some thread holds the lock.
     virtual int IsLocked(int index);
+    // 1 while this thread waits for the service and answers the messages other threads send: a
+    // message handled now runs inside an image operation of this thread, which must not change.
+    static int IsAnswering();
     virtual void LockCache(int index);
     virtual void UnlockCache(int index);
     // The lock without waiting: 1 when taken (a holder takes it once more), 0 while another

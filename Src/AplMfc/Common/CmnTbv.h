@@ -124,8 +124,9 @@ private:
     CmnDlgOpr* PrintTarget();
     // Whether a print or preview may start now. Another print command running (a panel's
     // button pressed in its dialog or job) and nothing to print are said; a command that
-    // arrives inside its target's drawing (which waits for the image service and answers the
-    // messages other threads send meanwhile) is posted again and runs once the drawing is done.
+    // arrives inside its target's drawing or another image operation (which wait for the image
+    // service and answer the messages other threads send meanwhile) is posted again and runs
+    // once that is done.
     bool MayStartPrintCmd();
     // The target kept (a new one found unless the preview's is kept), the printing mark and the
     // title; false, with everything back, when there is no target.

@@ -4,6 +4,7 @@
 #define CMN_MODULE "Src\\AplMfc\\Common\\CmnTbv"
 #include "CmnApp.h"
 #include "CmnDlgOpr.h"
+#include "CmnImg.h"
 #include "CmnRes.h"
 #include "CmnSub.h"
 #include "CmnTbv.h"
@@ -133,9 +134,10 @@ bool CmnTbv::MayStartPrintCmd()
         theCmnSub.MsgBoxById(IDS_CMN_PRT_NOTHING, MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
-    if (opr->IsDrawing() != 1) return true;
-    // Inside the target's own drawing pass its area refuses to print: the command comes again
-    // once the drawing is done (posted messages wait for the message loop).
+    if (opr->IsDrawing() != 1 && !CmnImg::IsAnswering()) return true;
+    // Inside the target's own drawing pass its area refuses to print, and inside another image
+    // operation's wait the images may be changing: the command comes again once that is done
+    // (posted messages wait for the message loop).
     const MSG* msg = GetCurrentMessage();
     CWnd* frame = MainFrame();
     if (frame && msg && msg->message == WM_COMMAND) frame->PostMessage(WM_COMMAND, LOWORD(msg->wParam));

@@ -7,6 +7,7 @@
 #include "DlgImg.h"
 #include "HalcorRes.h"
 #include <algorithm>
+#include <functional>
 #include <thread>
 
 // An image page whose answers its test sets: the save prompt (1 may close, 0 cancels; each
@@ -83,10 +84,10 @@ protected:
         if (page) ::UpdateWindow(page->GetDraWnd());
         return page;
     }
-    // The command sent to the main frame by another thread while the page draws: that thread
-    // holds the image service, so the page's drawing waits for it and answers the messages
-    // sent meanwhile, the command among them.
-    void SendWhileDrawing(DlgImg* page, UINT id)
+    // The command sent to the main frame by another thread while busy runs here: that thread
+    // holds the image service, so what busy asks of it waits and answers the messages sent
+    // meanwhile, the command among them.
+    void SendWhile(const std::function<void()>& busy, UINT id)
     {
         HANDLE held = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
         const HWND frame = main->m_hWnd;
@@ -98,10 +99,19 @@ protected:
             theCmnImg.UnlockCache(0);
         });
         ::WaitForSingleObject(held, INFINITE);
-        ::InvalidateRect(page->GetDraWnd(), nullptr, FALSE);
-        ::UpdateWindow(page->GetDraWnd());
+        busy();
         other.join();
         ::CloseHandle(held);
+    }
+    // The command sent while the page draws.
+    void SendWhileDrawing(DlgImg* page, UINT id)
+    {
+        SendWhile(
+            [page] {
+                ::InvalidateRect(page->GetDraWnd(), nullptr, FALSE);
+                ::UpdateWindow(page->GetDraWnd());
+            },
+            id);
     }
     TestPage* Test(int index)
     {

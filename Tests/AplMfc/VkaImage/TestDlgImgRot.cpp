@@ -457,7 +457,7 @@ TEST_F(EdtTest, UndoAndRedoAtTheWindowsFitShowWhatAFreshPageOfTheirImageShows)
     EXPECT_TRUE(reports.Names().empty());
 }
 
-TEST_F(EdtTest, ATurnSentWhileThePageDrawsRunsOnceItHasDrawn)
+TEST_F(EdtTest, ATurnSentWhileThePageDrawsOrTurnsRunsOnceThatIsDone)
 {
     DlgImg* page = PageWith(MakeNoiseDib(60, 40, 24, 7));
     ASSERT_NE(page, nullptr);
@@ -467,5 +467,11 @@ TEST_F(EdtTest, ATurnSentWhileThePageDrawsRunsOnceItHasDrawn)
     EXPECT_EQ(boxes.Count(), 0);
     EXPECT_EQ(page->GetIci()->pthImg.iWidth, 40) << "turned after the drawing";
     EXPECT_EQ(UndoSteps(page), 1);
+    // A turn whose undo step waits for the image service meets a second one sent meanwhile
+    // (the second's step was refused, said as lack of memory, and the first stood under it).
+    SendWhile([&] { Command(ID_VKA_IMG_ROT_90); }, ID_VKA_IMG_ROT_90);
+    VktPump();
+    EXPECT_EQ(boxes.Count(), 0);
+    EXPECT_EQ(page->GetIci()->dRotate, 270) << "turned twice more";
     EXPECT_TRUE(reports.Names().empty());
 }

@@ -139,10 +139,11 @@ public:
     // "%.2lf%%" with a fraction, "%.0lf%%" without: the scale in percent.
     static CString GetScaleText(int num, int den);
     int Redraw(int erase);
-    // While the page draws, its image is in use: a message sent meanwhile (the drawing waits for
-    // the image service and takes sent messages) must not change it. A command that would is
-    // posted to the main frame again and true answered; false when the page does not draw.
-    bool DeferWhileDrawing(UINT command);
+    // While the page draws, or any image operation of this thread waits for the image service,
+    // an image is in use: a message sent meanwhile (the wait answers sent messages) must not
+    // change it. A command that would is posted to the main frame again and true answered; false
+    // when nothing is under way.
+    bool DeferWhileBusy(UINT command);
     // The drawing area takes the focus when this page is the current page.
     int SetFocusDra();
     // Whether the page is the current image page of the view (the operation panel's page) /

@@ -2,6 +2,7 @@
 // the application, its status line and scale text, redrawing and the focus.
 #define CMN_MODULE "Src\\AplMfc\\VkaImage\\Dialog\\DlgImgAtr"
 #include "DlgImg.h"
+#include "CmnImg.h"
 #include "CmnRes.h"
 #include "CmnWin.h"
 #include "DlbPnlOpr.h"
@@ -179,9 +180,9 @@ int DlgImg::Redraw(int erase)
     return rc == VKE_OK ? rc : Fail("Redraw", rc);
 }
 
-bool DlgImg::DeferWhileDrawing(UINT command)
+bool DlgImg::DeferWhileBusy(UINT command)
 {
-    if (!m_iDrawing) return false;
+    if (!m_iDrawing && !CmnImg::IsAnswering()) return false;
     HalcorApp* app = HalcorGetApp();
     CWnd* frame = app ? app->GetMainFrame() : nullptr;
     if (frame) frame->PostMessage(WM_COMMAND, command);
