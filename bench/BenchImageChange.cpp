@@ -27,6 +27,18 @@ struct Times {
     const char* stopped = "the first painted page"; // the step that did not end
 };
 
+// A step's end: its time (ms, into times) when it ended, else the dialogs the program shows
+// said on stderr; false when it did not end.
+bool Ended(HANDLE process, double took, std::vector<double>* times)
+{
+    if (took < 0) {
+        BenchSayDialogs(process);
+        return false;
+    }
+    times->push_back(took * 1000);
+    return true;
+}
+
 // A command sent to the frame (it returns once handled), timed until quiet (ms, into times);
 // false on a timeout.
 bool Timed(HWND frame, HANDLE process, HWND area, UINT id, std::vector<double>* times)
@@ -34,10 +46,8 @@ bool Timed(HWND frame, HANDLE process, HWND area, UINT id, std::vector<double>* 
     const double start = BenchNow();
     DWORD_PTR answer = 0;
     BenchWaited() = "the command's end";
-    if (!SendMessageTimeoutA(frame, WM_COMMAND, id, 0, SMTO_NORMAL, 30000, &answer)) return false;
-    const double took = BenchUntilQuiet(process, area, start);
-    if (took >= 0) times->push_back(took * 1000);
-    return took >= 0;
+    if (!SendMessageTimeoutA(frame, WM_COMMAND, id, 0, SMTO_NORMAL, 30000, &answer)) return Ended(process, -1, times);
+    return Ended(process, BenchUntilQuiet(process, area, start), times);
 }
 
 // The convert-size dialog's OK posted, its window gone, the frame's command that opened it
@@ -48,15 +58,13 @@ bool TimedOk(HWND frame, HANDLE process, HWND area, HWND dialog, std::vector<dou
     PostMessageA(dialog, WM_COMMAND, IDOK, 0);
     BenchWaited() = "the dialog's end";
     while (IsWindow(dialog)) {
-        if (BenchNow() - start > 10) return false;
+        if (BenchNow() - start > 10) return Ended(process, -1, times);
         Sleep(0);
     }
     DWORD_PTR answer = 0;
     BenchWaited() = "the command's end";
-    if (!SendMessageTimeoutA(frame, WM_NULL, 0, 0, SMTO_NORMAL, 30000, &answer)) return false;
-    const double took = BenchUntilQuiet(process, area, start);
-    if (took >= 0) times->push_back(took * 1000);
-    return took >= 0;
+    if (!SendMessageTimeoutA(frame, WM_NULL, 0, 0, SMTO_NORMAL, 30000, &answer)) return Ended(process, -1, times);
+    return Ended(process, BenchUntilQuiet(process, area, start), times);
 }
 
 bool Measure(HWND frame, HANDLE process, BenchSeen* seen, Times* t)
@@ -65,11 +73,9 @@ bool Measure(HWND frame, HANDLE process, BenchSeen* seen, Times* t)
     HWND area = seen->Area(frame);
     for (int i = 0; i < kRuns; ++i) {
         t->stopped = "the full redraw";
-        double start = BenchNow();
+        const double start = BenchNow();
         InvalidateRect(area, nullptr, FALSE);
-        double took = BenchUntilQuiet(process, area, start);
-        if (took < 0) return true;
-        t->redraw.push_back(took * 1000);
+        if (!Ended(process, BenchUntilQuiet(process, area, start), &t->redraw)) return true;
         t->stopped = "the turn";
         if (!Timed(frame, process, area, kTurn, &t->turn)) return true;
         t->stopped = "the flip";
@@ -77,7 +83,10 @@ bool Measure(HWND frame, HANDLE process, BenchSeen* seen, Times* t)
         t->stopped = "the convert-size dialog's showing";
         PostMessageA(frame, WM_COMMAND, kConvert, 0);
         HWND dialog = BenchWaitDialog(process, L"サイズ変換");
-        if (!dialog) return true;
+        if (!dialog) {
+            BenchSayDialogs(process);
+            return true;
+        }
         t->stopped = "the conversion";
         if (!TimedOk(frame, process, area, dialog, &t->convert)) return true;
         t->stopped = "the undo";
