@@ -82,8 +82,10 @@ read -r lx ly lw lh < <(vk_panel_rect "$VK_KIDS" 'ファイルリスト パネ�
 read -r cx cy cw ch < <(vk_panel_rect "$VK_KIDS" 'ファイルコマンド パネル')
 
 # The file commands' left edge 215 to the right: the list's column widens by as much and the
-# file commands keep their width beside it.
-vk_drag $((cx + 1)) $((cy + ch / 2)) 215
+# file commands keep their width beside it. Pressed on the edge's own pixel: the drag puts the
+# edge under the pointer from its second move on, and the platform may merge the moves into
+# one, which keeps the grab's offset.
+vk_drag "$cx" $((cy + ch / 2)) 215
 vk_e2e_idle "$frame" 0.3
 vk_layout "$frame" pushed
 read -r _ _ lw2 _ < <(vk_panel_rect "$VK_KIDS" 'ファイルリスト パネル')

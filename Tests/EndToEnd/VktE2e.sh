@@ -109,13 +109,19 @@ vk_e2e_wine()
   return $status
 }
 
-# vk_e2e_start VAR [arguments]: starts the copy's Pictavo.exe; its pid goes into VAR.
+# vk_e2e_start VAR [arguments]: starts the copy's Pictavo.exe; its pid goes into VAR. Its exit
+# status ends its lines in wine.log.
 vk_e2e_start()
 {
   local var=$1
   shift
-  (cd "$VK_E2E_BIN" && exec env LOCPATH="$VK_LOCPATH" LC_ALL="$VK_LOCALE" wine "$VK_E2E_BIN/Pictavo.exe" "$@") \
-    >>"$VK_E2E_OUT/wine.log" 2>&1 &
+  (
+    cd "$VK_E2E_BIN" || exit 1
+    status=0
+    env LOCPATH="$VK_LOCPATH" LC_ALL="$VK_LOCALE" wine "$VK_E2E_BIN/Pictavo.exe" "$@" || status=$?
+    echo "[$VK_E2E_NAME] Pictavo.exe $* ended with $status at ${SECONDS}s"
+    exit $status
+  ) >>"$VK_E2E_OUT/wine.log" 2>&1 &
   VK_E2E_PIDS+=($!)
   printf -v "$var" '%s' "$!"
 }
