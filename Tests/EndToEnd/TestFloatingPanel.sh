@@ -59,6 +59,7 @@ vk_e2e_log "floating at $fx $fy, $fw x $fh"
 # Its bottom-right corner 50 out and 80 up: so much wider and lower, where it was.
 vk_drag $((fx + fw - 2)) $((fy + fh - 2)) $((fx + fw + 48)) $((fy + fh - 82))
 read -r gx gy gw gh < <(vk_e2e_windows | awk -F'\t' -v h="$float" '$1 == h { print $4 }')
+vk_e2e_log "sized to $gw x $gh at $gx $gy"
 [ "$gx $gy" = "$fx $fy" ] && [ $((gw - fw - 50)) -ge -2 ] && [ $((gw - fw - 50)) -le 2 ] &&
   [ $((gh - fh + 80)) -ge -2 ] && [ $((gh - fh + 80)) -le 2 ] ||
   vk_e2e_fail "after its corner's drag the floating panel is $gw x $gh at $gx $gy (was $fw x $fh at $fx $fy)"

@@ -385,7 +385,11 @@ CSize CmnDlb::CalcDynamicLayout(int nLength, DWORD dwMode)
     }
     if (nLength != -1) {
         if (m_dwStyle & CBRS_FLOATING) {
-            int length = nLength < kMinSide ? kMinSide : nLength;
+            // nLength is inside the borders; the panel's size is its whole window.
+            CRect inside(0, 0, 0, 0);
+            CalcInsideRect(inside, (dwMode & LM_LENGTHY) == 0);
+            int length = nLength - (dwMode & LM_LENGTHY ? inside.Height() : inside.Width());
+            if (length < kMinSide) length = kMinSide;
             (dwMode & LM_LENGTHY ? m_sizeCur.cy : m_sizeCur.cx) = length;
             return m_sizeCur;
         }

@@ -443,9 +443,9 @@ TEST_F(DlbTest, TheGripperFloatsThePanelWhichThenHasNoBorders)
     EXPECT_TRUE(p.IsFloating());
 }
 
-// A floating panel's frame has sizing borders: its corner dragged (as the system sizes a
-// window: the sizing message, then the move) gives the panel the new size, which it keeps as
-// its floating size when the frame lays out again.
+// A floating panel's frame has sizing borders: its corner dragged (as Wine sizes a window: a
+// sizing message for each move, each from the rectangle the last one left, then the move) gives
+// the panel the new size, which it keeps as its floating size when the frame lays out again.
 TEST_F(DlbTest, AFloatingPanelIsSizedByItsFramesBorders)
 {
     TestPnl& p = frame->left;
@@ -464,27 +464,34 @@ TEST_F(DlbTest, AFloatingPanelIsSizedByItsFramesBorders)
     for (const auto& b : borders)
         EXPECT_EQ(floating->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(b.at.x, b.at.y)), b.hit);
 
-    CRect want(r.left, r.top, r.right + 60, r.bottom + 40);
+    CRect want(r);
     floating->SendMessage(WM_ENTERSIZEMOVE);
-    floating->SendMessage(WM_SIZING, WMSZ_BOTTOMRIGHT, reinterpret_cast<LPARAM>(&want));
+    for (int step = 0; step < 4; ++step) {
+        want.right += 15;
+        want.bottom += 10;
+        floating->SendMessage(WM_SIZING, WMSZ_BOTTOMRIGHT, reinterpret_cast<LPARAM>(&want));
+    }
     floating->SetWindowPos(static_cast<HWND>(nullptr), want.left, want.top, want.Width(), want.Height(),
                            SWP_NOZORDER | SWP_NOACTIVATE);
     floating->SendMessage(WM_EXITSIZEMOVE);
     frame->RecalcLayout();
     CRect after;
     floating->GetWindowRect(&after);
-    EXPECT_NEAR(after.Width(), r.Width() + 60, 2);
-    EXPECT_NEAR(after.Height(), r.Height() + 40, 2);
+    EXPECT_EQ(after.Width(), r.Width() + 60);
+    EXPECT_EQ(after.Height(), r.Height() + 40);
     EXPECT_EQ(ClientSize(p), ClientSize(*floating));
     EXPECT_EQ(CSize(p.Floating()), CSize(p.Current()));
 }
 
-// The sizes each layout request gives, in order, on a panel of 200 x 100.
+// The sizes each layout request gives, in order, on a panel of 200 x 100 (a floating length is
+// inside the borders, a size the whole panel).
 TEST_F(DlbTest, EachLayoutModeGivesItsSize)
 {
     TestPnl& p = frame->bottom;
     ASSERT_EQ(p.SetBarSize(200, 100), 0);
     const DWORD docked = p.GetBarStyle();
+    CRect inside(0, 0, 0, 0);
+    p.CalcInsideRect(inside, TRUE);
     const struct {
         bool floating;
         int length;
@@ -495,7 +502,7 @@ TEST_F(DlbTest, EachLayoutModeGivesItsSize)
                  // The end of a floating frame's border drag: the dragged size is the floating one.
                  {true, -1, LM_HORZ | LM_COMMIT, {200, 50}, {200, 50}},
                  {true, -1, LM_HORZ | LM_MRUWIDTH, {200, 50}, {200, 50}},
-                 {true, 260, LM_HORZ, {260, 50}, {260, 50}},
+                 {true, 260 + inside.Width(), LM_HORZ, {260, 50}, {260, 50}},
                  {false, -1, LM_HORZ | LM_HORZDOCK, {260, 50}, {260, 50}},
                  {false, 500, LM_HORZ, {260, 50}, {260, 50}},
                  {false, -1, LM_VERTDOCK | LM_STRETCH, {260, 50}, {260, 50}}};
