@@ -27,14 +27,17 @@ struct Times {
     const char* stopped = "the first painted page"; // the step that did not end
 };
 
-// A step's end: its time (ms, into times) when it ended, else the dialogs the program shows
-// said on stderr; false when it did not end.
+// A step that did not end: the dialogs the program shows are said on stderr; false.
+bool Stopped(HANDLE process)
+{
+    BenchSayDialogs(process);
+    return false;
+}
+
+// A step's end: its time (ms, into times) when it ended (took not negative), else Stopped.
 bool Ended(HANDLE process, double took, std::vector<double>* times)
 {
-    if (took < 0) {
-        BenchSayDialogs(process);
-        return false;
-    }
+    if (took < 0) return Stopped(process);
     times->push_back(took * 1000);
     return true;
 }
@@ -46,7 +49,7 @@ bool Timed(HWND frame, HANDLE process, HWND area, UINT id, std::vector<double>* 
     const double start = BenchNow();
     DWORD_PTR answer = 0;
     BenchWaited() = "the command's end";
-    if (!SendMessageTimeoutA(frame, WM_COMMAND, id, 0, SMTO_NORMAL, 30000, &answer)) return Ended(process, -1, times);
+    if (!SendMessageTimeoutA(frame, WM_COMMAND, id, 0, SMTO_NORMAL, 30000, &answer)) return Stopped(process);
     return Ended(process, BenchUntilQuiet(process, area, start), times);
 }
 
@@ -58,12 +61,12 @@ bool TimedOk(HWND frame, HANDLE process, HWND area, HWND dialog, std::vector<dou
     PostMessageA(dialog, WM_COMMAND, IDOK, 0);
     BenchWaited() = "the dialog's end";
     while (IsWindow(dialog)) {
-        if (BenchNow() - start > 10) return Ended(process, -1, times);
+        if (BenchNow() - start > 10) return Stopped(process);
         Sleep(0);
     }
     DWORD_PTR answer = 0;
     BenchWaited() = "the command's end";
-    if (!SendMessageTimeoutA(frame, WM_NULL, 0, 0, SMTO_NORMAL, 30000, &answer)) return Ended(process, -1, times);
+    if (!SendMessageTimeoutA(frame, WM_NULL, 0, 0, SMTO_NORMAL, 30000, &answer)) return Stopped(process);
     return Ended(process, BenchUntilQuiet(process, area, start), times);
 }
 
