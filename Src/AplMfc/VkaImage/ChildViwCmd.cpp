@@ -177,10 +177,11 @@ BOOL ChildViw::OnViwCmd(UINT nID)
         return TRUE;
     }
     DlgImg* current = CurImgPage();
-    // The current page's image changes wait until it has drawn and no image operation waits.
-    const bool changes = nID == ID_VKA_SAVE_STATE || nID == ID_FILE_SAVE ||
-                         (nID >= ID_VKA_IMG_RESIZE && nID <= ID_VKA_IMG_FLIP_H);
-    if (changes && current && current->DeferWhileBusy(nID)) return TRUE;
+    // The current page's image changes, and a batch print (each of its prints would be put off
+    // and the batch find nothing printed), wait until it has drawn and no image operation waits.
+    const bool waits = nID == ID_VKA_SAVE_STATE || nID == ID_FILE_SAVE || nID == ID_VKA_PRINT_ALL ||
+                       (nID >= ID_VKA_IMG_RESIZE && nID <= ID_VKA_IMG_FLIP_H);
+    if (waits && current && current->DeferWhileBusy(nID)) return TRUE;
     int rc = VKE_OK;
     switch (nID) {
     case ID_VKA_POP_OPEN:

@@ -2,7 +2,8 @@
 // listed with what its page must show where (TestAplVkaPdf, CheckPagePdf.py, reads the PDFs
 // back): the four colours in place, only the frame's part, the paper turned for a wide image; the
 // header that names the file, no dialog when the settings omit it, a page-set frame the print
-// moved, margins that leave no room, a batch that closes its printed pages, and no printer.
+// moved, margins that leave no room, a batch that closes its printed pages (also one sent while
+// a page draws), and no printer.
 #include "TestChildViw.h"
 #include "CmnRes.h"
 #include "DlgImgGeo.h"
@@ -239,6 +240,36 @@ TEST_F(PrtPageTest, APrintSentWhileThePageDrawsRunsOnceItHasDrawn)
     EXPECT_EQ(page->GetPrintedFlag(), 1) << "printed once the drawing was done";
     EXPECT_EQ(Printing(), 0);
     ListJob('L', Quadrants(page));
+}
+
+TEST_F(PrtPageTest, ABatchSentWhileThePageDrawsPrintsEachPageOnceItHasDrawn)
+{
+    theAppInf.pai = Pai{0, 0, 1, 0};
+    std::vector<std::string> jobs;
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_NE(OpenJob(60, 40, [](int x, int y) { return Four(x, y, 60, 40); }), nullptr);
+        jobs.push_back(job);
+    }
+    VktMsgBox answer({0});
+    answer.OnOpen = [](HWND box) {
+        char caption[32] = {};
+        ::GetWindowTextA(box, caption, sizeof(caption));
+        if (strcmp(caption, "印刷中") != 0) ::PostMessageA(box, WM_COMMAND, IDOK, 0);
+    };
+    SendWhileDrawing(View()->GetImgPage(1), ID_VKA_PRINT_ALL);
+    VktPump(200);
+    int printed = 0;
+    for (const auto& box : answer.Seen()) {
+        if (box.caption == "印刷中") ++printed;
+        else EXPECT_EQ(box.caption, "一括印刷") << box.text;
+    }
+    EXPECT_EQ(printed, 2) << "each page once";
+    EXPECT_EQ(Count(), 0) << "every printed page closed";
+    EXPECT_EQ(Printing(), 0);
+    for (const std::string& name : jobs) {
+        job = name;
+        ListJob('L', "");
+    }
 }
 
 TEST_F(PrtPageTest, APrintAskedWhileOneRunsIsRefusedInWordsAndTheFirstPrints)
