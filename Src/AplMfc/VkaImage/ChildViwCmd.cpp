@@ -172,16 +172,18 @@ bool ChildViw::PasteEnabled()
 BOOL ChildViw::OnViwCmd(UINT nID)
 {
     if (!CmdEnabled(nID)) return TRUE;
-    if (const CloseRow* row = FindClose(nID)) {
-        RunClose(row->kind, row->prompt);
-        return TRUE;
-    }
+    const CloseRow* close = FindClose(nID);
     DlgImg* current = CurImgPage();
-    // The current page's image changes, and a batch print (each of its prints would be put off
-    // and the batch find nothing printed), wait until it has drawn and no image operation waits.
-    const bool waits = nID == ID_VKA_SAVE_STATE || nID == ID_FILE_SAVE || nID == ID_VKA_PRINT_ALL ||
+    // The current page's image changes, its close (inside its own drawing pass) and a batch print
+    // (each of its prints would be put off and the batch find nothing printed) wait until it has
+    // drawn and no image operation waits.
+    const bool waits = close || nID == ID_VKA_SAVE_STATE || nID == ID_FILE_SAVE || nID == ID_VKA_PRINT_ALL ||
                        (nID >= ID_VKA_IMG_RESIZE && nID <= ID_VKA_IMG_FLIP_H);
     if (waits && current && current->DeferWhileBusy(nID)) return TRUE;
+    if (close) {
+        RunClose(close->kind, close->prompt);
+        return TRUE;
+    }
     int rc = VKE_OK;
     switch (nID) {
     case ID_VKA_POP_OPEN:

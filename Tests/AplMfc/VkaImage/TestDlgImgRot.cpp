@@ -475,3 +475,17 @@ TEST_F(EdtTest, ATurnSentWhileThePageDrawsOrTurnsRunsOnceThatIsDone)
     EXPECT_EQ(page->GetIci()->dRotate, 270) << "turned twice more";
     EXPECT_TRUE(reports.Names().empty());
 }
+
+// A close sent meanwhile closed the page inside its own drawing pass, which went on drawing a
+// page whose image was gone (its steps failed one after another).
+TEST_F(EdtTest, ACloseSentWhileThePageDrawsRunsOnceItHasDrawn)
+{
+    for (UINT id : {ID_VKA_CLOSE_NOSAVE, ID_VKA_CLOSE_ALL_NOSAVE}) {
+        DlgImg* page = PageWith(MakeNoiseDib(60, 40, 24, 7));
+        ASSERT_NE(page, nullptr);
+        SendWhileDrawing(page, id);
+        VktPump();
+        EXPECT_EQ(Count(), 0) << id;
+    }
+    EXPECT_TRUE(reports.Names().empty()) << reports.Names()[0];
+}
