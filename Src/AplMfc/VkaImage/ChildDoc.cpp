@@ -2,6 +2,7 @@
 #include "ChildDoc.h"
 #include "ChildFrm.h"
 #include "ChildViw.h"
+#include "CmnImg.h"
 #include "Halcor.h"
 #include "VkaSubOpi.h"
 
@@ -17,8 +18,9 @@ BOOL ChildDoc::CanCloseFrame(CFrameWnd* pFrame)
         return TRUE;
     }
     // The frame must outlive a wait that pumps its messages (opening files, the file list's wait
-    // for its workers): the close comes again after it.
-    if (app->IsPumping() || frame->GetPnlLscFil().IsPumping()) {
+    // for its workers) or answers what other threads send (an image operation's, a page's drawing
+    // pass's): the close comes again after it.
+    if (app->IsPumping() || frame->GetPnlLscFil().IsPumping() || CmnImg::IsAnswering()) {
         frame->PostMessage(CmnWmBusyClose);
         frame->PostMessage(WM_CLOSE);
         return FALSE;

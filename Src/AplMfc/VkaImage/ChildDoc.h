@@ -8,10 +8,10 @@ class ChildDoc : public CDocument {
     DECLARE_DYNCREATE(ChildDoc)
 
 public:
-    // The exit: refused while a pumping wait runs (the close comes again once it has ended);
-    // the open pages written to the open-information file, every modified page asked to be
-    // saved (a cancel keeps the program running with every page), every page closed, then the
-    // frame's state saved.
+    // The exit: refused while a pumping wait or an image operation's wait runs (the close comes
+    // again once it has ended); the open pages written to the open-information file, every
+    // modified page asked to be saved (a cancel keeps the program running with every page), every
+    // page closed, then the frame's state saved.
     BOOL CanCloseFrame(CFrameWnd* pFrame) override;
     void SetPathName(LPCSTR, BOOL = TRUE) override {}
 

@@ -4,12 +4,14 @@
 #include "TestChildFrm.h"
 #include "ChildViw.h"
 #include "CmnVar.h"
+#include "CmnImg.h"
 #include "CmnWin.h"
 #include "DlgSetOpt.h"
 #include "HalcorRes.h"
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -348,6 +350,31 @@ TEST_F(FrmTest, ACloseDuringAPumpingWaitComesBackAfterIt)
     VktPump();
     EXPECT_FALSE(IsWindow(wnd)) << "the close came again and went through";
     EXPECT_EQ(theCmnAppInf.pMainFrame, nullptr);
+}
+
+// Another thread holds the image service and sends the close while this thread waits for it (as
+// a page's drawing pass does): the frame and its pages stay until the wait is over.
+TEST_F(FrmTest, ACloseSentWhileAnImageOperationWaitsComesBackAfterIt)
+{
+    Run();
+    HANDLE held = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    const HWND wnd = main->m_hWnd;
+    std::thread other([&] {
+        theCmnImg.LockCache(0);
+        ::SetEvent(held);
+        DWORD_PTR answer = 0;
+        ::SendMessageTimeoutA(wnd, WM_CLOSE, 0, 0, SMTO_NORMAL, 10000, &answer);
+        theCmnImg.UnlockCache(0);
+    });
+    ::WaitForSingleObject(held, INFINITE);
+    theCmnImg.LockCache(0);
+    const bool stayed = IsWindow(wnd) && theCmnAppInf.pMainFrame != nullptr;
+    theCmnImg.UnlockCache(0);
+    other.join();
+    ::CloseHandle(held);
+    EXPECT_TRUE(stayed) << "refused inside the wait";
+    VktPump();
+    EXPECT_FALSE(IsWindow(wnd)) << "the close came again and went through";
 }
 
 TEST_F(FrmTest, TheSavedStateKeepsTheRestoredRectangleAndTheBars)
