@@ -144,6 +144,23 @@ CRect FrmTest::Place(CWnd& bar)
     return rect;
 }
 
+void FrmTest::SendWhileHeld(const std::function<void()>& busy, UINT message, WPARAM wParam)
+{
+    HANDLE held = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    const HWND wnd = main->m_hWnd;
+    std::thread other([&] {
+        theCmnImg.LockCache(0);
+        ::SetEvent(held);
+        DWORD_PTR answer = 0;
+        ::SendMessageTimeoutA(wnd, message, wParam, 0, SMTO_NORMAL, 10000, &answer);
+        theCmnImg.UnlockCache(0);
+    });
+    ::WaitForSingleObject(held, INFINITE);
+    busy();
+    other.join();
+    ::CloseHandle(held);
+}
+
 TEST_F(FrmTest, TheFrameHasItsBarsAndPanelsInTheTables)
 {
     Run();
@@ -357,21 +374,15 @@ TEST_F(FrmTest, ACloseDuringAPumpingWaitComesBackAfterIt)
 TEST_F(FrmTest, ACloseSentWhileAnImageOperationWaitsComesBackAfterIt)
 {
     Run();
-    HANDLE held = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
     const HWND wnd = main->m_hWnd;
-    std::thread other([&] {
-        theCmnImg.LockCache(0);
-        ::SetEvent(held);
-        DWORD_PTR answer = 0;
-        ::SendMessageTimeoutA(wnd, WM_CLOSE, 0, 0, SMTO_NORMAL, 10000, &answer);
-        theCmnImg.UnlockCache(0);
-    });
-    ::WaitForSingleObject(held, INFINITE);
-    theCmnImg.LockCache(0);
-    const bool stayed = IsWindow(wnd) && theCmnAppInf.pMainFrame != nullptr;
-    theCmnImg.UnlockCache(0);
-    other.join();
-    ::CloseHandle(held);
+    bool stayed = false;
+    SendWhileHeld(
+        [&] {
+            theCmnImg.LockCache(0);
+            stayed = IsWindow(wnd) && theCmnAppInf.pMainFrame != nullptr;
+            theCmnImg.UnlockCache(0);
+        },
+        WM_CLOSE, 0);
     EXPECT_TRUE(stayed) << "refused inside the wait";
     VktPump();
     EXPECT_FALSE(IsWindow(wnd)) << "the close came again and went through";

@@ -5,6 +5,7 @@
 #include "TestAplVka.h"
 #include "ChildFrm.h"
 #include "CmnWin.h"
+#include <functional>
 
 // The state an update handler gives a command.
 struct Probe : CCmdUI {
@@ -35,6 +36,10 @@ protected:
     // The GDI objects once the start's own work has come in (the file list's fill, its icons and
     // thumbnails): the same count for 300 ms.
     DWORD SettledGdiObjects();
+    // The message sent to the main frame by another thread while busy runs here: that thread
+    // holds the image service, so what busy asks of it waits and answers the messages sent
+    // meanwhile, this one among them.
+    void SendWhileHeld(const std::function<void()>& busy, UINT message, WPARAM wParam);
 
     ChildFrm* main = nullptr;
 };

@@ -84,25 +84,8 @@ protected:
         if (page) ::UpdateWindow(page->GetDraWnd());
         return page;
     }
-    // The command sent to the main frame by another thread while busy runs here: that thread
-    // holds the image service, so what busy asks of it waits and answers the messages sent
-    // meanwhile, the command among them.
-    void SendWhile(const std::function<void()>& busy, UINT id)
-    {
-        HANDLE held = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
-        const HWND frame = main->m_hWnd;
-        std::thread other([&] {
-            theCmnImg.LockCache(0);
-            ::SetEvent(held);
-            DWORD_PTR answer = 0;
-            ::SendMessageTimeoutA(frame, WM_COMMAND, id, 0, SMTO_NORMAL, 10000, &answer);
-            theCmnImg.UnlockCache(0);
-        });
-        ::WaitForSingleObject(held, INFINITE);
-        busy();
-        other.join();
-        ::CloseHandle(held);
-    }
+    // The command sent to the main frame by another thread while busy runs here.
+    void SendWhile(const std::function<void()>& busy, UINT id) { SendWhileHeld(busy, WM_COMMAND, id); }
     // The command sent while the page draws.
     void SendWhileDrawing(DlgImg* page, UINT id)
     {

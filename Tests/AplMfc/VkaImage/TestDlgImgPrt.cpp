@@ -60,6 +60,31 @@ protected:
         if (page) page->GetPoi();
         return page;
     }
+    // count pages of the four colours, the last current; their jobs.
+    std::vector<std::string> OpenJobs(int count)
+    {
+        std::vector<std::string> jobs;
+        for (int i = 0; i < count; ++i)
+            if (OpenJob(60, 40, [](int x, int y) { return Four(x, y, 60, 40); })) jobs.push_back(job);
+        return jobs;
+    }
+    // Lists each job for the PDF check: landscape paper.
+    void ListJobs(const std::vector<std::string>& jobs)
+    {
+        for (const std::string& name : jobs) {
+            job = name;
+            ListJob('L', "");
+        }
+    }
+    // The boxes that open: the printing status left alone, any other answered OK.
+    static void LeavePrinting(VktMsgBox& answer)
+    {
+        answer.OnOpen = [](HWND box) {
+            char caption[32] = {};
+            ::GetWindowTextA(box, caption, sizeof(caption));
+            if (strcmp(caption, "印刷中") != 0) ::PostMessageA(box, WM_COMMAND, IDOK, 0);
+        };
+    }
     // The print command as the menu gives it, the boxes that open answered in turn (0 leaves the
     // printing status alone); the boxes seen but the status.
     std::vector<VktMsgBox::Box> Print(const std::vector<int>& buttons = {0})
@@ -202,11 +227,8 @@ TEST_F(PrtPageTest, APageSetFrameThePrintMovesIsShownFirstAndMarginsWithoutRoomA
 TEST_F(PrtPageTest, ABatchPrintsEveryPageAndClosesThePrintedUnlockedOnes)
 {
     theAppInf.pai = Pai{0, 0, 1, 0};
-    std::vector<std::string> jobs;
-    for (int i = 0; i < 3; ++i) {
-        ASSERT_NE(OpenJob(60, 40, [](int x, int y) { return Four(x, y, 60, 40); }), nullptr);
-        jobs.push_back(job);
-    }
+    const std::vector<std::string> jobs = OpenJobs(3);
+    ASSERT_EQ(jobs.size(), 3u);
     View()->SetLockedFlag(1, 1);
     View()->SetCurSel(0);
     {
@@ -217,23 +239,15 @@ TEST_F(PrtPageTest, ABatchPrintsEveryPageAndClosesThePrintedUnlockedOnes)
     }
     ASSERT_EQ(Count(), 1);
     EXPECT_EQ(std::string(View()->GetImgPage(0)->GetFileName()), jobs[1] + ".bmp");
-    for (const std::string& name : jobs) {
-        job = name;
-        ListJob('L', "");
-    }
+    ListJobs(jobs);
 }
 
 TEST_F(PrtPageTest, APrintSentWhileThePageDrawsRunsOnceItHasDrawn)
 {
     DlgImg* page = OpenJob(60, 40, [](int x, int y) { return Four(x, y, 60, 40); });
     ASSERT_NE(page, nullptr);
-    // The printing status is left alone; any other box is closed.
     VktMsgBox answer({0});
-    answer.OnOpen = [](HWND box) {
-        char caption[32] = {};
-        ::GetWindowTextA(box, caption, sizeof(caption));
-        if (strcmp(caption, "印刷中") != 0) ::PostMessageA(box, WM_COMMAND, IDOK, 0);
-    };
+    LeavePrinting(answer);
     SendWhileDrawing(page, ID_FILE_PRINT);
     VktPump(100);
     for (const auto& box : answer.Seen()) EXPECT_EQ(box.caption, "印刷中") << box.text;
@@ -245,17 +259,10 @@ TEST_F(PrtPageTest, APrintSentWhileThePageDrawsRunsOnceItHasDrawn)
 TEST_F(PrtPageTest, ABatchSentWhileThePageDrawsPrintsEachPageOnceItHasDrawn)
 {
     theAppInf.pai = Pai{0, 0, 1, 0};
-    std::vector<std::string> jobs;
-    for (int i = 0; i < 2; ++i) {
-        ASSERT_NE(OpenJob(60, 40, [](int x, int y) { return Four(x, y, 60, 40); }), nullptr);
-        jobs.push_back(job);
-    }
+    const std::vector<std::string> jobs = OpenJobs(2);
+    ASSERT_EQ(jobs.size(), 2u);
     VktMsgBox answer({0});
-    answer.OnOpen = [](HWND box) {
-        char caption[32] = {};
-        ::GetWindowTextA(box, caption, sizeof(caption));
-        if (strcmp(caption, "印刷中") != 0) ::PostMessageA(box, WM_COMMAND, IDOK, 0);
-    };
+    LeavePrinting(answer);
     SendWhileDrawing(View()->GetImgPage(1), ID_VKA_PRINT_ALL);
     VktPump(200);
     int printed = 0;
@@ -266,10 +273,7 @@ TEST_F(PrtPageTest, ABatchSentWhileThePageDrawsPrintsEachPageOnceItHasDrawn)
     EXPECT_EQ(printed, 2) << "each page once";
     EXPECT_EQ(Count(), 0) << "every printed page closed";
     EXPECT_EQ(Printing(), 0);
-    for (const std::string& name : jobs) {
-        job = name;
-        ListJob('L', "");
-    }
+    ListJobs(jobs);
 }
 
 TEST_F(PrtPageTest, APrintAskedWhileOneRunsIsRefusedInWordsAndTheFirstPrints)
