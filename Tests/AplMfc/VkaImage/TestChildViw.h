@@ -3,12 +3,10 @@
 #pragma once
 #include "TestChildFrm.h"
 #include "ChildViw.h"
-#include "CmnImg.h"
 #include "DlgImg.h"
 #include "HalcorRes.h"
 #include <algorithm>
 #include <functional>
-#include <thread>
 
 // An image page whose answers its test sets: the save prompt (1 may close, 0 cancels; each
 // question counted), whether it prints (a print marks it printed) and what its save gives.

@@ -60,7 +60,7 @@ protected:
         if (page) page->GetPoi();
         return page;
     }
-    // count pages of the four colours, the last current; their jobs.
+    // Pages of the four colours, count of them, the last current; their jobs.
     std::vector<std::string> OpenJobs(int count)
     {
         std::vector<std::string> jobs;
