@@ -377,6 +377,7 @@ private:
     LscFilLst m_lst;
     Drm m_drm;
     CWinThread* m_pThr[2];
+    unsigned m_uThrStarts[2] = {0, 0}; // each worker's starts: a new thread object may reuse a freed one's address
     HANDLE m_hStop[2];
     CFont m_font;
     LOGFONTA m_lf;

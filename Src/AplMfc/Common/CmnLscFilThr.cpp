@@ -76,6 +76,7 @@ int CmnLscFil::BeginThread(int worker)
     }
     thread->m_bAutoDelete = FALSE;
     m_pThr[worker] = thread;
+    ++m_uThrStarts[worker];
     m_hStop[worker] = stop;
     if (worker == 1) m_bTmnOpen = 1;
     ::ResetEvent(stop);
@@ -88,6 +89,7 @@ int CmnLscFil::WaitThread(int worker, int stop)
     if (!CheckInit("WaitThread", "Src\\AplMfc\\Common\\CmnLscFilPro")) return VKE_ERR_NOT_INIT;
     if ((worker != 0 && worker != 1) || (stop != 0 && stop != 1)) return LSC_PRO("WaitThread", VKE_ERR_ARG);
     CWinThread* thread = m_pThr[worker];
+    const unsigned starts = m_uThrStarts[worker];
     if (thread && thread->m_nThreadID == ::GetCurrentThreadId()) return VKE_OK;
     if (IsActiveThread(worker)) {
         if (stop) ::SetEvent(m_hStop[worker]);
@@ -101,8 +103,9 @@ int CmnLscFil::WaitThread(int worker, int stop)
         }
     }
     // A wait nested in the pump may have ended this worker and started another: that one is still
-    // running on its object, so it is waited for in turn rather than deleted under it.
-    if (m_pThr[worker] != thread) return WaitThread(worker, stop);
+    // running on its object, so it is waited for in turn rather than deleted under it. Its object
+    // may lie where the freed one did, so the starts tell, not the address.
+    if (m_pThr[worker] != thread || m_uThrStarts[worker] != starts) return WaitThread(worker, stop);
     m_pThr[worker] = nullptr;
     delete thread;
     if (worker == 1) m_bTmnOpen = 0;

@@ -9,6 +9,7 @@
 #include <shlobj.h>
 #include <algorithm>
 #include <atomic>
+#include <thread>
 
 namespace {
 
@@ -129,10 +130,13 @@ public:
         fills.push_back(rc);
         return rc;
     }
+    std::atomic<int> warming{0}; // thumbnail workers inside their body
     int AddImageBackground() override
     {
+        ++warming;
         int rc = CmnLscFil::AddImageBackground();
         warms.push_back(rc);
+        --warming;
         return rc;
     }
 };
@@ -564,6 +568,44 @@ TEST_F(LscTest, ARefillStopsBothWorkersWhileTheirMessagesAreAnswered)
     EXPECT_EQ(list->warms[0], VKE_STOPPED);
     EXPECT_EQ(list->IsPumping(), 0);
     EXPECT_EQ(Traced(), 0u);
+}
+
+// A call nested in a wait's pump ends the thumbnail worker and starts another, whose thread
+// object takes the freed one's place: the wait ends that one too instead of deleting it running.
+RecordingList* g_nestedList;
+void CALLBACK RestartWorker(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    ::KillTimer(nullptr, timer);
+    g_nestedList->WaitThread(1, 1);
+    g_nestedList->BeginThread(1);
+}
+
+TEST_F(LscTest, AWaitWhosePumpStartsAnotherWorkerEndsThatOneToo)
+{
+    theCmnAppInf.iCntImgCacTmn = 40;
+    list->SetLscFii();
+    for (int i = 0; i < 60; ++i) CopyFileA(TmnData("s420.jpg").c_str(), (dir / (std::to_string(i) + ".jpg")).c_str(), FALSE);
+    // The image service held a while: the worker cannot end before the pump meets the timer.
+    HANDLE held = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    std::thread holder([&] {
+        theCmnImg.LockCache(0);
+        ::SetEvent(held);
+        ::Sleep(300);
+        theCmnImg.UnlockCache(0);
+    });
+    ::WaitForSingleObject(held, INFINITE);
+    ASSERT_EQ(list->SetList(0, CmnIdl(theCmnSub.GetItemIdList(dir.Path().c_str())).Get()), 0);
+    list->WaitThread(0, 0);
+    ASSERT_TRUE(list->IsActiveThread(1));
+    g_nestedList = list;
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 1, RestartWorker);
+    list->WaitThread(1, 1);
+    EXPECT_EQ(list->warming, 0) << "no worker runs once the wait is over";
+    EXPECT_FALSE(list->IsActiveThread(1));
+    ::KillTimer(nullptr, timer);
+    holder.join();
+    ::CloseHandle(held);
+    list->WaitThread(1, 1);
 }
 
 TEST_F(LscTest, TheThumbnailWorkerWarmsTheLastElementsOnly)
