@@ -1,12 +1,14 @@
 // Averaging reductions, and enlargements that a clip does not change, for the DIB operations'
 // HALFTONE blits where the platform's HALFTONE does not average (VkiAvg.h).
 //
-// Along each axis, a source of s pixels reduced to d pixels is s * d units long: source pixel i
-// covers [i*d, (i+1)*d), destination pixel j covers [j*s, (j+1)*s). A destination
+// Along a reducing axis, a source of s pixels reduced to d pixels is s * d units long: source
+// pixel i covers [i*d, (i+1)*d), destination pixel j covers [j*s, (j+1)*s). A destination
 // pixel's weights are the overlaps: d for every source pixel fully inside it and less for the
-// first and the last; they add up to s. The rows of one destination row are summed first (whole
-// rows unweighted, then times d, plus the two edge rows at their weights), then the columns the
-// same way, and the sum is divided by s_w * s_h through a 48-bit fixed-point reciprocal.
+// first and the last; they add up to s. Along an enlarging axis a destination pixel takes the two
+// source pixels around its centre, weighted in 256ths (they add up to 256). The rows of one
+// destination row are summed first (whole rows unweighted, then times d, plus the two edge rows
+// at their weights), then the columns the same way, and the sum is divided by the product of the
+// two axes' totals through a 48-bit fixed-point reciprocal.
 #define VKE_MODULE "Src\\Engine\\Common\\VkeDrwImg"
 #include "VkiAvg.h"
 #include "VkiGdi.h"
@@ -22,14 +24,49 @@
 
 namespace {
 
-// One axis: for each destination pixel the first and last source pixel it covers and their weights.
+// An enlargement of s source pixels to d maps pixel centres to pixel centres: destination pixel
+// i's centre lies at (i + 1/2) * s / d - 1/2 in source pixels. at is the source pixel at or
+// before it and next the weight, in 256ths rounded, of the one after it; before the first
+// source pixel's centre and after the last one's, the edge pixel holds (next 0).
+void CentreTap(long long i, int s, int d, int* at, uint32_t* next)
+{
+    // Twice d times the position; d * s stays below 2^52 (Tappable), so no product overflows.
+    const long long twice = (2 * i + 1) * s - d;
+    const long long pos = twice <= 0 ? 0 : (twice * 256 + d) / (2LL * d);
+    *at = static_cast<int>(pos >> 8);
+    *next = static_cast<uint32_t>(pos & 255);
+    if (*at >= s - 1) *at = s - 1, *next = 0;
+}
+
+// Whether an enlargement of s to d can be tapped without overflow.
+bool Tappable(int s, int d) { return static_cast<long long>(s) * d < (1LL << 52); }
+
+// One axis: for each destination pixel the first and last source pixel it takes and their
+// weights; a reducing (or equal) axis averages by area, an enlarging one interpolates.
 struct Spans {
     std::vector<int> first, last;
     std::vector<uint32_t> wFirst, wLast;
-    uint32_t whole = 0; // the weight of a source pixel fully inside
+    uint32_t whole = 0; // the weight of a source pixel fully inside (256 where none is)
+    uint32_t total = 0; // the weights of one destination pixel added up
+    uint32_t most = 0;  // the most source pixels one destination pixel takes
 
-    Spans(int s, int d) : first(d), last(d), wFirst(d), wLast(d), whole(static_cast<uint32_t>(d))
+    Spans(int s, int d) : first(d), last(d), wFirst(d), wLast(d)
     {
+        if (d > s) {
+            whole = total = 256;
+            most = 2;
+            for (int j = 0; j < d; ++j) {
+                uint32_t next = 0;
+                CentreTap(j, s, d, &first[j], &next);
+                last[j] = next ? first[j] + 1 : first[j];
+                wFirst[j] = 256 - next;
+                wLast[j] = next;
+            }
+            return;
+        }
+        whole = static_cast<uint32_t>(d);
+        total = static_cast<uint32_t>(s);
+        most = static_cast<uint32_t>(s / d + 2);
         for (int j = 0; j < d; ++j) {
             long long lo = static_cast<long long>(j) * s, hi = lo + s;
             long long f = lo / d, l = (hi - 1) / d;
@@ -41,24 +78,24 @@ struct Spans {
     }
 };
 
-// A reduction of a whole source rectangle onto a whole destination rectangle, of which only the
-// destination pixels of one part are made: src holds the source pixels the part covers, from
-// (srcX, srcY) of the whole source; dst holds the part, from (dstX, dstY) of the whole
-// destination. Each pixel comes out as it would from the whole reduction.
+// A reduction of a whole source rectangle onto a whole destination rectangle (reduced along one
+// axis at least, the other may enlarge), of which only the destination pixels of one part are
+// made: src holds the source pixels the part covers, from (srcX, srcY) of the whole source; dst
+// holds the part, from (dstX, dstY) of the whole destination. Each pixel comes out as it would
+// from the whole reduction.
 struct Reduction {
     VkiPixelRows src, dst;
     Spans rows, cols;
     int srcX, srcY, dstX, dstY;
-    uint64_t scale;    // 2^48 / (source width * source height), rounded
-    bool fastColumns;  // a row sum (at most 255 times the source height) times the most columns
-                       // one destination pixel covers stays below 2^32
+    uint64_t scale;    // 2^48 / (the columns' total * the rows' total), rounded
+    bool fastColumns;  // a row sum (at most 255 times the rows' total) times the most columns
+                       // one destination pixel takes stays below 2^32
     Reduction(int srcW, int srcH, int dstW, int dstH)
         : src(), dst(), rows(srcH, dstH), cols(srcW, dstW), srcX(0), srcY(0), dstX(0), dstY(0)
     {
-        uint64_t total = static_cast<uint64_t>(srcW) * static_cast<uint64_t>(srcH);
+        uint64_t total = static_cast<uint64_t>(cols.total) * rows.total;
         scale = ((uint64_t(1) << 48) + total / 2) / total;
-        fastColumns = uint64_t(255) * static_cast<uint64_t>(srcH) * static_cast<uint64_t>(srcW / dstW + 2) <
-                      (uint64_t(1) << 32);
+        fastColumns = uint64_t(255) * rows.total * cols.most < (uint64_t(1) << 32);
     }
     // The source pixels a destination part covers, in the whole source.
     RECT SourceOf(const RECT& part) const
@@ -402,19 +439,13 @@ bool DeviceRects(HDC dst, int dx, int dy, int dw, int dh, HDC src, int sx, int s
 }
 
 // One axis of an enlargement of s source pixels to d: for the destination pixels [from, from + n),
-// the source pixel at or before x * s / d and the weight, in 256ths, of the one after it (0 at the
-// last source pixel, which holds beyond it).
+// the source pixel at or before the pixel's centre and the weight of the one after it (CentreTap).
 struct Taps {
     std::vector<int> at;
     std::vector<uint32_t> next;
     Taps(int s, int d, int from, int n) : at(n), next(n)
     {
-        for (int i = 0; i < n; ++i) {
-            long long pos = static_cast<long long>(from + i) * s * 256 / d;
-            at[i] = static_cast<int>(pos >> 8);
-            next[i] = static_cast<uint32_t>(pos & 255);
-            if (at[i] >= s - 1) at[i] = s - 1, next[i] = 0;
-        }
+        for (int i = 0; i < n; ++i) CentreTap(from + i, s, d, &at[i], &next[i]);
     }
     // The source pixels read, first and last.
     int First() const { return at.front(); }
@@ -451,10 +482,9 @@ void MakeRows(const Enlargement& e, int from, int to)
 
 // The job's source pixels read from the rectangle from (device units of src), the part of the
 // destination rectangle d (relative to it) made in a work DIB of the source's depth, in bands of
-// rows (a job as large as its source pixels, or as the part with bySource false), and blitted one
-// to one.
+// rows (a job as large as the more of its source pixels and the part's), and blitted one to one.
 template <class Job>
-bool MakePart(HDC dst, const RECT& d, const RECT& part, HDC src, const RECT& from, Job* job, bool bySource)
+bool MakePart(HDC dst, const RECT& d, const RECT& part, HDC src, const RECT& from, Job* job)
 {
     SourcePixels pixels;
     if (!pixels.Read(src, from)) return false;
@@ -463,8 +493,9 @@ bool MakePart(HDC dst, const RECT& d, const RECT& part, HDC src, const RECT& fro
     job->dst = VkiPixelRows{nullptr, static_cast<ptrdiff_t>(VkiStride(pw, bits)), pw, ph};
     VkiGdiObj<HBITMAP> work(MakeTopDown(pw, ph, bits, &job->dst.top));
     if (!work) return false;
-    const VkiPixelRows& size = bySource ? job->src : job->dst;
-    RunBands(ph, static_cast<long long>(size.width) * size.height, [job, &pixels](int first, int end) {
+    const long long read = static_cast<long long>(job->src.width) * job->src.height;
+    const long long made = static_cast<long long>(pw) * ph;
+    RunBands(ph, read > made ? read : made, [job, &pixels](int first, int end) {
         if (pixels.bytes == 4) MakeRows<4>(*job, first, end);
         else MakeRows<3>(*job, first, end);
     });
@@ -482,7 +513,9 @@ bool VkiAverageBlit(HDC dst, int dx, int dy, int dw, int dh, HDC src, int sx, in
     if (!DeviceRects(dst, dx, dy, dw, dh, src, sx, sy, sw, sh, &d, &s)) return false;
     int w = d.right - d.left, h = d.bottom - d.top;
     int fromW = s.right - s.left, fromH = s.bottom - s.top;
-    if (w > fromW || h > fromH || (w == fromW && h == fromH)) return false;
+    // A side that enlarges while the other reduces is interpolated as an enlargement does.
+    if ((w >= fromW && h >= fromH) || (w > fromW && !Tappable(fromW, w)) || (h > fromH && !Tappable(fromH, h)))
+        return false;
     // Only what the clip region lets through is made (a frame's outline, a strip uncovered):
     // its pixels are those of the whole reduction, read from the source pixels they cover.
     RECT part;
@@ -494,7 +527,7 @@ bool VkiAverageBlit(HDC dst, int dx, int dy, int dw, int dh, HDC src, int sx, in
     r.dstX = part.left;
     r.dstY = part.top;
     OffsetRect(&from, s.left, s.top);
-    return MakePart(dst, d, part, src, from, &r, true);
+    return MakePart(dst, d, part, src, from, &r);
 }
 
 bool VkiEnlargeBlit(HDC dst, int dx, int dy, int dw, int dh, HDC src, int sx, int sy, int sw, int sh)
@@ -504,8 +537,7 @@ bool VkiEnlargeBlit(HDC dst, int dx, int dy, int dw, int dh, HDC src, int sx, in
     int w = d.right - d.left, h = d.bottom - d.top;
     int fromW = s.right - s.left, fromH = s.bottom - s.top;
     if (w < fromW || h < fromH || (w == fromW && h == fromH)) return false;
-    if (static_cast<long long>(w) * fromW >= (1LL << 54) || static_cast<long long>(h) * fromH >= (1LL << 54))
-        return false;
+    if (!Tappable(fromW, w) || !Tappable(fromH, h)) return false;
     RECT part;
     if (!ClippedPart(dst, d, &part)) return true;
     const int pw = part.right - part.left, ph = part.bottom - part.top;
@@ -514,5 +546,5 @@ bool VkiEnlargeBlit(HDC dst, int dx, int dy, int dw, int dh, HDC src, int sx, in
     e.srcX = from.left;
     e.srcY = from.top;
     OffsetRect(&from, s.left, s.top);
-    return MakePart(dst, d, part, src, from, &e, false);
+    return MakePart(dst, d, part, src, from, &e);
 }

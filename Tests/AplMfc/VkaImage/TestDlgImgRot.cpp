@@ -8,6 +8,7 @@
 #include "CmnWin.h"
 #include "DlbPnlOpr.h"
 #include "HalcorRes.h"
+#include "VktStretch.h"
 
 namespace {
 
@@ -367,6 +368,49 @@ TEST_F(EdtTest, TheConvertSizeDialogAnsweredAsAPersonWouldSizesTheImage)
     for (int y = 0; y < 300; ++y)
         for (int x = 0; x < 400; ++x) wrong += part.At(x, y) != first.At(x + 100, y + 60);
     EXPECT_EQ(wrong, 0);
+    EXPECT_TRUE(reports.Names().empty()) << reports.Names()[0];
+}
+
+// A conversion averages each side that shrinks, whatever the other does, and an enlarged picture
+// keeps its place: the page's new pixels against the expected ones, for a picture with a red
+// border and one whose row y is green y.
+TEST_F(EdtTest, ASizeConversionAveragesWhatShrinksAndKeepsAnEnlargementInPlace)
+{
+    theAppInf.cnvSzi = Szi{1, 1, 1, 1.0, 1, 1, 1, 1};
+    const VktPicture pictures[] = {VktPicture(301, 199, [](int x, int y) { return VktRedBorder(x, y, 301, 199); }),
+                                   VktPicture(301, 199, VktGreenRows)};
+    const struct {
+        const char* what;
+        VktStep step;
+    } rows[] = {{"3010 x 20", Size(false, "3010", "20")}, {"10000 x 10", Size(false, "10000", "10")},
+                {"30 x 1990", Size(false, "30", "1990")}, {"301 x 20", Size(false, "301", "20")},
+                {"150 %", Percent("150")},                {"200 %", Percent("200")},
+                {"1000 %", Percent("1000")},              {"50 %", Percent("50")}};
+    for (const VktPicture& picture : pictures) {
+        HBITMAP b = nullptr;
+        ASSERT_EQ(theCmnImg.CreateDIB(nullptr, picture.width, picture.height, 24, &b), 0);
+        DIBSECTION ds = {};
+        ::GetObjectA(b, sizeof(ds), &ds);
+        for (int y = 0; y < picture.height; ++y) {
+            BYTE* row = static_cast<BYTE*>(ds.dsBm.bmBits) + static_cast<size_t>(picture.height - 1 - y) * ds.dsBm.bmWidthBytes;
+            for (int x = 0; x < picture.width; ++x) memcpy(row + 3 * x, &picture.px[static_cast<size_t>(y) * picture.width + x], 3);
+        }
+        DlgImg* page = PageWith(b);
+        ASSERT_NE(page, nullptr);
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.what);
+            Focus(page);
+            int rc = 99;
+            VktDrive([&] { rc = page->CnvSiz(); }, {row.step}, {IDOK});
+            ASSERT_EQ(rc, VKE_OK);
+            const Shot made = TakeShot(page);
+            VktPicture got(made.width, made.height, [&made](int x, int y) { return made.At(x, y); });
+            std::string first;
+            EXPECT_EQ(VktCountFar(got, VktHalftone(picture, made.width, made.height), 2, &first), 0)
+                << made.width << " x " << made.height << ": " << first;
+            ASSERT_EQ(page->EditUnd(), VKE_OK);
+        }
+    }
     EXPECT_TRUE(reports.Names().empty()) << reports.Names()[0];
 }
 

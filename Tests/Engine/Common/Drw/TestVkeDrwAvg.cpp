@@ -1,7 +1,9 @@
 // HALFTONE reductions average the pixels they cover (the engine does it where the platform does
 // not): stripes and checkerboards turn grey, means are kept, and a DC whose mapping reduces gets
-// the same; pixels are read back from the DIB sections.
+// the same; enlargements keep the picture in its place, and a stretch that enlarges one side and
+// reduces the other averages the reduced side; pixels are read back from the DIB sections.
 #include "VktDrw.h"
+#include "VktStretch.h"
 #include <algorithm>
 
 namespace {
@@ -18,6 +20,7 @@ protected:
             for (int x = 0; x < w; ++x) d.SetRaw(x, y, bits == 8 ? colour(x, y) & 0xFF : colour(x, y));
         return b;
     }
+    HBITMAP Paint(const VktPicture& p) { return Paint(p.width, p.height, 24, [&p](int x, int y) { return p.At(x, y); }); }
     HBITMAP Reduce(HBITMAP src, int w, int h)
     {
         VktInfo i = VktInfoOf(src);
@@ -231,52 +234,78 @@ TEST_F(Averaging, EveryPathGivesTheAreaMean)
     }
 }
 
-// An enlargement looks as the platform's whole one, and a clipped part of it (a strip uncovered
-// by a scroll) has the whole one's pixels, also when the destination starts outside the clip.
+// An enlargement, and a stretch that enlarges one side and reduces the other, have the expected
+// pixels, and a clipped part of either (a strip uncovered by a scroll) has the whole one's
+// pixels, also when the destination starts outside the clip.
 TEST_F(Averaging, AClippedEnlargementMakesTheWholeOnesPixels)
 {
     auto photo = [](int x, int y) -> DWORD {
         return static_cast<DWORD>(((x * 13 + y * 7) % 256) << 16 | ((x * y + 3 * x) % 256) << 8 | ((x ^ y) % 256));
     };
     auto magenta = [](int, int) -> DWORD { return 0xFF00FF; };
-    for (int bits : {24, 32}) {
-        HBITMAP src = Paint(37, 23, bits, photo);
-        HDC from = CreateCompatibleDC(nullptr);
-        HGDIOBJ oldFrom = SelectObject(from, src);
-        // 37 x 23 onto 148 x 69: the platform's and the engine's whole blits, and the engine's
-        // from (-30, -11) through a clip of two strips.
-        HBITMAP platform = Paint(148, 69, 32, magenta), whole = Paint(148, 69, 32, magenta);
-        HBITMAP clipped = Paint(100, 50, 32, magenta);
-        for (HBITMAP target : {platform, whole, clipped}) {
-            HDC to = CreateCompatibleDC(nullptr);
-            HGDIOBJ oldTo = SelectObject(to, target);
-            const int at = target == clipped ? -30 : 0, below = target == clipped ? -11 : 0;
-            if (target == clipped) ClipTo(to, {13, 0, 20, 50}, {0, 31, 100, 34});
-            if (target == platform) {
-                SetStretchBltMode(to, HALFTONE);
-                StretchBlt(to, 0, 0, 148, 69, from, 0, 0, 37, 23, SRCCOPY);
-            } else {
-                EXPECT_EQ(VkeDrwStretchImageWithMode(drw, to, at, below, 148, 69, from, 0, 0, 37, 23, HALFTONE), 0);
+    const VktPicture picture(37, 23, photo);
+    // 37 x 23 onto 148 x 69 and onto 148 x 15; the clipped one from (-30, -11) or (-30, -4)
+    // through a clip of two strips.
+    const struct {
+        int w, h, below, stripTop;
+    } shapes[] = {{148, 69, -11, 31}, {148, 15, -4, 6}};
+    for (const auto& shape : shapes)
+        for (int bits : {24, 32}) {
+            SCOPED_TRACE(testing::Message() << shape.w << " x " << shape.h << ", " << bits << " bits");
+            HBITMAP src = Paint(37, 23, bits, photo);
+            HDC from = CreateCompatibleDC(nullptr);
+            HGDIOBJ oldFrom = SelectObject(from, src);
+            HBITMAP whole = Paint(shape.w, shape.h, 32, magenta), clipped = Paint(100, 50, 32, magenta);
+            for (HBITMAP target : {whole, clipped}) {
+                HDC to = CreateCompatibleDC(nullptr);
+                HGDIOBJ oldTo = SelectObject(to, target);
+                const int at = target == clipped ? -30 : 0, below = target == clipped ? shape.below : 0;
+                if (target == clipped) ClipTo(to, {13, 0, 20, 50}, {0, shape.stripTop, 100, shape.stripTop + 3});
+                EXPECT_EQ(VkeDrwStretchImageWithMode(drw, to, at, below, shape.w, shape.h, from, 0, 0, 37, 23, HALFTONE), 0);
+                SelectObject(to, oldTo);
+                DeleteDC(to);
             }
-            SelectObject(to, oldTo);
-            DeleteDC(to);
+            SelectObject(from, oldFrom);
+            DeleteDC(from);
+            VktDIB w(whole), c(clipped);
+            VktPicture made(shape.w, shape.h, [&w](int x, int y) { return w.Rgb(x, y); });
+            std::string first;
+            EXPECT_EQ(VktCountFar(made, VktHalftone(picture, shape.w, shape.h), 2, &first), 0) << first;
+            int bad = 0;
+            for (int y = 0; y < 50; ++y)
+                for (int x = 0; x < 100; ++x) {
+                    const int wx = x + 30, wy = y - shape.below;
+                    const bool inside = ((x >= 13 && x < 20) || (y >= shape.stripTop && y < shape.stripTop + 3)) &&
+                                        wx < shape.w && wy < shape.h;
+                    const DWORD want = inside ? w.Rgb(wx, wy) : 0xFF00FFu;
+                    if (c.Rgb(x, y) != want && ++bad < 4)
+                        ADD_FAILURE() << "clipped pixel " << x << "," << y << " is " << std::hex << c.Rgb(x, y)
+                                      << ", not " << want;
+                }
         }
-        SelectObject(from, oldFrom);
-        DeleteDC(from);
-        VktDIB p(platform), w(whole), c(clipped);
-        int bad = 0;
-        for (int y = 0; y < 69; ++y)
-            for (int x = 0; x < 148; ++x)
-                if (!VktNear(w.Rgb(x, y), p.Rgb(x, y), 1) && ++bad < 4)
-                    ADD_FAILURE() << bits << " bits: pixel " << x << "," << y << " is " << std::hex << w.Rgb(x, y)
-                                  << ", the platform's " << p.Rgb(x, y);
-        for (int y = 0; y < 50; ++y)
-            for (int x = 0; x < 100; ++x) {
-                const bool inside = (x >= 13 && x < 20) || (y >= 31 && y < 34);
-                const DWORD want = inside ? w.Rgb(x + 30, y + 11) : 0xFF00FFu;
-                if (c.Rgb(x, y) != want && ++bad < 8)
-                    ADD_FAILURE() << bits << " bits: clipped pixel " << x << "," << y << " is " << std::hex
-                                  << c.Rgb(x, y) << ", not " << want;
-            }
-    }
+}
+
+// Each side is averaged where it shrinks, whatever the other side does, and interpolated around
+// the pixel centres where it grows, so an enlarged picture keeps its place (borders of equal width
+// on both sides): a picture with a red border and one whose row y is green y, to a table of sizes.
+TEST_F(Averaging, EachSideAveragesWhereItShrinksAndKeepsItsPlaceWhereItGrows)
+{
+    const VktPicture pictures[] = {VktPicture(301, 199, [](int x, int y) { return VktRedBorder(x, y, 301, 199); }),
+                                   VktPicture(301, 199, VktGreenRows)};
+    const struct {
+        const char* what;
+        int w, h;
+    } sizes[] = {{"one side ten times, the other a tenth", 3010, 20}, {"a strip", 10000, 10},
+                 {"a tenth and ten times", 30, 1990}, {"150 %", 452, 299}, {"200 %", 602, 398},
+                 {"300 %", 903, 597}, {"10 x", 3010, 1990}, {"the height a tenth", 301, 20}, {"50 %", 151, 100},
+                 {"a third", 100, 66}};
+    for (const VktPicture& picture : pictures)
+        for (const auto& size : sizes) {
+            VktDIB d(Reduce(Paint(picture), size.w, size.h));
+            ASSERT_EQ(d.width, size.w) << size.what;
+            VktPicture made(size.w, size.h, [&d](int x, int y) { return d.Rgb(x, y); });
+            std::string first;
+            EXPECT_EQ(VktCountFar(made, VktHalftone(picture, size.w, size.h), 2, &first), 0)
+                << size.what << " (" << size.w << " x " << size.h << "): " << first;
+        }
 }
