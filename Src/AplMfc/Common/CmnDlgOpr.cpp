@@ -529,9 +529,11 @@ int CmnDlgOpr::ShowErrMsg()
 {
     EndDrag();
     if (!CheckReady("ShowErrMsg")) return VKE_ERR_NOT_INIT;
-    if (m_inf.iErrIdx >= 0 && m_inf.hErrWnd) theCmnSub.ShowMsgAndFocus(m_inf.hErrWnd, m_inf.iErrCode);
+    if (m_inf.iErrIdx >= 0 && m_inf.hErrWnd) theCmnSub.ShowMsgAndFocus(m_inf.hErrWnd, GetErrMsgStr(m_inf.iErrCode));
     return VKE_OK;
 }
+
+CString CmnDlgOpr::GetErrMsgStr(int code) { return theCmnSub.GetMsgStr(code); }
 
 int CmnDlgOpr::GetData(VkiCtl* ctl, void* data, int mode)
 {

@@ -154,6 +154,9 @@ public:
     virtual int SetError(HWND wnd, int code);
     // The recorded error's message, then the focus on its control.
     virtual int ShowErrMsg();
+    // The text of an input error's code, as its box and its control's tip show it: the message of
+    // the code; a window whose messages name its own values formats them in.
+    virtual CString GetErrMsgStr(int code);
     // Reads and checks the data of every control (ctl null) or of one; with a control, data must
     // be given (its data record) and mode 1 shows the control's value first. The recorded error
     // code, 0 when every control is valid; 0 at once while terminating.

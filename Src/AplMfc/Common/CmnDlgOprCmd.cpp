@@ -279,7 +279,7 @@ BOOL CmnDlgOpr::OnTtnNeedText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
     GetData(m_inf.ppCtl[slot], &m_inf.dti, 0);
     int code = m_inf.iErrCode;
     if (code >= 0 && code <= 4) return FALSE;
-    CString text = theCmnSub.GetMsgStr(code);
+    CString text = GetErrMsgStr(code);
     if (text.IsEmpty()) return FALSE;
     snprintf(s_tipText, sizeof(s_tipText), "%s", static_cast<const char*>(text));
     info->lpszText = s_tipText;

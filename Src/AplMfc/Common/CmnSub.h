@@ -23,6 +23,8 @@ public:
     int MsgBoxById(int id, UINT type);
     void ShowMsg(int id, UINT type) { MsgBoxById(id, type); }
     void ShowMsgAndFocus(HWND wnd, int id);
+    // The text in a box (none when empty), then the focus on wnd.
+    void ShowMsgAndFocus(HWND wnd, const CString& text);
     void SetFocusWnd(HWND wnd);
     // The focus (CmnWmSetFcs), or a message and then the focus (CmnWmMsgFcs), through the main
     // frame's queue.

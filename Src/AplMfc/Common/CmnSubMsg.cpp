@@ -72,9 +72,11 @@ int CmnSub::MsgBoxById(int id, UINT type)
     return text.IsEmpty() ? IDOK : MsgBox(text, type);
 }
 
-void CmnSub::ShowMsgAndFocus(HWND wnd, int id)
+void CmnSub::ShowMsgAndFocus(HWND wnd, int id) { ShowMsgAndFocus(wnd, GetMsgStr(id)); }
+
+void CmnSub::ShowMsgAndFocus(HWND wnd, const CString& text)
 {
-    MsgBoxById(id, MB_OK);
+    if (!text.IsEmpty()) MsgBox(text, MB_OK);
     SetFocusWnd(wnd);
 }
 
