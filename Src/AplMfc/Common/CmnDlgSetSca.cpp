@@ -3,6 +3,8 @@
 #include "CmnDlgSetSca.h"
 #include "CmnRes.h"
 #include <limits.h>
+#include <math.h>
+#include <algorithm>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -375,22 +377,48 @@ void CmnDlgSetSca::Check(VkiCtl* checked)
     const char* texts[] = {pct, num, denText, width, height};
     for (int i = 0; i < 5; ++i) VkeCtlSetDataValue(m_inf.ppCtl[SlotPct + i], texts[i], 1);
 
+    // A side typed whose ratio is out of range is refused on its own edit, with the sizes that
+    // can be made (a scale the user never typed would not say which); both sides of a free size.
+    if (s.iTypSca == 3) {
+        bool fits = true;
+        if ((free || s.bWidth) && !SideFits(free ? s.iWidth : s.lScaNum, m_iSrcWidth)) {
+            RejectSlot(checked, SlotWidth, IDS_CMN_SCA_WIDTH_RANGE);
+            fits = false;
+        }
+        if ((free || !s.bWidth) && !SideFits(free ? s.iHeight : s.lScaNum, m_iSrcHeight)) {
+            RejectSlot(checked, SlotHeight, IDS_CMN_SCA_HEIGHT_RANGE);
+            fits = false;
+        }
+        if (!fits) return;
+    }
     int code = 0;
     if (s.dScale < kMinScale || s.dScale > kMaxScale) code = IDS_CMN_SCA_PCT;
     else if (s.iWidth < 1 || s.iHeight < 1) code = IDS_CMN_SCA_SMALL;
     if (code) {
         RejectSlot(checked, choice, code);
         if (choice == SlotNum) MarkSlot(SlotDen, code);
-        if (free) MarkSlot(SlotHeight, code);
         return;
     }
-    // A free size: the other side's ratio keeps to the same range.
-    if (free) {
-        const int other = s.bWidth ? SlotHeight : SlotWidth;
-        double ratio = s.bWidth ? static_cast<double>(s.iHeight) / m_iSrcHeight : static_cast<double>(s.iWidth) / m_iSrcWidth;
-        if (ratio < kMinScale || ratio > kMaxScale) return RejectSlot(checked, other, IDS_CMN_SCA_PCT);
-    }
     m_sci = s;
+}
+
+bool CmnDlgSetSca::SideFits(int value, int src)
+{
+    const double ratio = static_cast<double>(value) / src;
+    return ratio >= kMinScale && ratio <= kMaxScale;
+}
+
+CString CmnDlgSetSca::GetErrMsgStr(int code)
+{
+    if (code != IDS_CMN_SCA_WIDTH_RANGE && code != IDS_CMN_SCA_HEIGHT_RANGE) return CmnDlg::GetErrMsgStr(code);
+    // The sizes whose ratio to the source's side lies in the range.
+    const int src = code == IDS_CMN_SCA_WIDTH_RANGE ? m_iSrcWidth : m_iSrcHeight;
+    int least = std::max(1, static_cast<int>(ceil(src * kMinScale)));
+    while (least > 1 && SideFits(least - 1, src)) --least;
+    while (!SideFits(least, src)) ++least;
+    CString text;
+    text.Format(theCmnSub.GetMsgStr(code), src, least, static_cast<long long>(src) * static_cast<long long>(kMaxScale));
+    return text;
 }
 
 int CmnDlgSetSca::GetData(VkiCtl* ctl, void* data, int mode)

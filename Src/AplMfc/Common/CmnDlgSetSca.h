@@ -8,8 +8,10 @@
 // Without SetParam the dialog ends at once with 3 (traced). Each control reports its own input
 // error; OK shows the first and keeps the dialog open. The target size is the one a drawing area
 // shows at the scale (each side truncated), so a scale the dialog accepts is one a page can
-// show: a side below one pixel is refused (27593). A dialog from another template (the
-// convert-size dialog) rounds the size to the nearest pixel, as a converted image is made.
+// show: a side below one pixel is refused (27593). A width or height typed in the size form whose
+// ratio to the source's is out of range is refused on its own edit with the sizes that side can
+// take (27660, 27661). A dialog from another template (the convert-size dialog) rounds the size
+// to the nearest pixel, as a converted image is made.
 #pragma once
 #include "CmnDlg.h"
 
@@ -48,6 +50,8 @@ public:
     // The form from the radios, then only its edits: their range, the fraction, the percentage
     // shown again in the dialog's decimals and the target size, written back to the five edits.
     int GetData(VkiCtl* ctl, void* data, int mode) override;
+    // A side typed out of range names the sizes of that side that can be made.
+    CString GetErrMsgStr(int code) override;
 
 protected:
     // Control slots shared by every template of the dialog; the choices follow them.
@@ -95,6 +99,8 @@ private:
     void Check(VkiCtl* checked);
     // The size form's edits: the one of the chosen side, or both when the ratio is released.
     bool ReadSize(VkiCtl* checked, SetSci* s);
+    // A side of value pixels keeps its ratio to the source's side src within the scale's range.
+    static bool SideFits(int value, int src);
     int IsOn(int slot);
     int m_bChecking; // set while a check writes the edits
 };

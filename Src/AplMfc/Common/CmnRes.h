@@ -69,6 +69,9 @@
 #define IDS_CMN_SCA_DEN      27595
 #define IDS_CMN_SCA_WIDTH    27596
 #define IDS_CMN_SCA_HEIGHT   27597
+// A typed width or height beyond the ratios the scale allows, with the sizes that can be made.
+#define IDS_CMN_SCA_WIDTH_RANGE  27660
+#define IDS_CMN_SCA_HEIGHT_RANGE 27661
 
 // ---- The file list: its column titles (26589 + kind) and the header's sort images ----
 #define IDS_CMN_LSC_COL_FIRST 26590 // 名前, 種類, サイズ, アクセス日時, 更新日時, 作成日時

@@ -97,19 +97,31 @@ TEST_F(CnvSizTest, AFixedRatioByHeightEnablesOnlyTheHeight)
     EXPECT_EQ(theAppInf.cnvSzi.bFixSca, 1);
 }
 
+// A size beyond what the scale allows names the side and the sizes it can take, never a scale
+// the user did not type.
 TEST_F(CnvSizTest, EachSideOfAReleasedRatioIsChecked)
 {
+    const std::string wide = "サイズの横の指定が正しくありません。\n\n横は元の画像の横 ";
+    const std::string high = "サイズの縦の指定が正しくありません。\n\n縦は元の画像の縦 ";
     const struct {
         const char* what;
+        int srcWidth, srcHeight;
+        bool fixed;
         const char* width;
         const char* height;
-        int message;
+        std::string message;
         int focused;
     } cases[] = {
-        {"height far beyond the ratio", "640", "10000000", IDS_CMN_SCA_PCT, IDC_CMN_EDT_5},
-        {"width 0", "0", "100", IDS_CMN_SCA_WIDTH, IDC_CMN_EDT_4},
-        {"height 0", "640", "0", IDS_CMN_SCA_HEIGHT, IDC_CMN_EDT_5},
-        {"width far beyond", "99999999", "100", IDS_CMN_SCA_PCT, IDC_CMN_EDT_4},
+        {"height far beyond the ratio", 1280, 960, false, "640", "10000000",
+         high + "960 ピクセルの 100 倍までです。\n(1 <= 値 <= 96000)", IDC_CMN_EDT_5},
+        {"width 0", 1280, 960, false, "0", "100", Msg(IDS_CMN_SCA_WIDTH), IDC_CMN_EDT_4},
+        {"height 0", 1280, 960, false, "640", "0", Msg(IDS_CMN_SCA_HEIGHT), IDC_CMN_EDT_5},
+        {"width far beyond", 1280, 960, false, "99999999", "100",
+         wide + "1280 ピクセルの 100 倍までです。\n(1 <= 値 <= 128000)", IDC_CMN_EDT_4},
+        {"a strip made wide", 1, 1000, false, "10000", "10", wide + "1 ピクセルの 100 倍までです。\n(1 <= 値 <= 100)",
+         IDC_CMN_EDT_4},
+        {"a strip made wide, the ratio kept", 1, 1000, true, "10000", nullptr,
+         wide + "1 ピクセルの 100 倍までです。\n(1 <= 値 <= 100)", IDC_CMN_EDT_4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -119,10 +131,11 @@ TEST_F(CnvSizTest, EachSideOfAReleasedRatioIsChecked)
             focus = ::GetFocus();
             edit = Item(box, c.focused);
         };
-        Outcome out = RunCnv(1280, 960, {SizeForm(false, c.width, c.height), nullptr, again}, {IDOK, IDOK, IDCANCEL});
+        Outcome out = RunCnv(c.srcWidth, c.srcHeight, {SizeForm(c.fixed, c.width, c.height), nullptr, again},
+                             {IDOK, IDOK, IDCANCEL});
         EXPECT_EQ(out.rc, IDCANCEL);
         ASSERT_EQ(out.seen.size(), 3u);
-        EXPECT_EQ(out.seen[1].text, Msg(c.message));
+        EXPECT_EQ(out.seen[1].text, c.message);
         EXPECT_EQ(focus, edit);
         EXPECT_EQ(theAppInf.cnvSzi.iTypSca, 1) << "nothing kept";
     }

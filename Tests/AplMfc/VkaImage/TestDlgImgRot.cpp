@@ -311,17 +311,18 @@ TEST_F(EdtTest, TheConvertSizeDialogAnsweredAsAPersonWouldSizesTheImage)
     // Bad values: the dialog says which and stays; closed, the page is as it was.
     const struct {
         VktStep step;
-        int message;
-    } bad[] = {{Percent("0"), IDS_CMN_SCA_PCT},
-               {Percent("10000.1"), IDS_CMN_SCA_PCT},
-               {Percent("abc"), 0}, // the edit's own message: no number
-               {Size(false, "0", "100"), IDS_CMN_SCA_WIDTH},
-               {Size(false, "640", "10000000"), IDS_CMN_SCA_PCT}};
+        std::string message;
+    } bad[] = {{Percent("0"), std::string(theCmnSub.GetMsgStr(IDS_CMN_SCA_PCT))},
+               {Percent("10000.1"), std::string(theCmnSub.GetMsgStr(IDS_CMN_SCA_PCT))},
+               {Percent("abc"), ""}, // the edit's own message: no number
+               {Size(false, "0", "100"), std::string(theCmnSub.GetMsgStr(IDS_CMN_SCA_WIDTH))},
+               {Size(false, "640", "10000000"),
+                "サイズの縦の指定が正しくありません。\n\n縦は元の画像の縦 960 ピクセルの 100 倍までです。\n(1 <= 値 <= 96000)"}};
     for (const auto& b : bad) {
         seen = convert({b.step, nullptr, nullptr}, {IDOK, IDOK, IDCANCEL});
         ASSERT_EQ(seen.size(), 3u);
-        if (b.message) {
-            EXPECT_EQ(seen[1].text, std::string(theCmnSub.GetMsgStr(b.message)));
+        if (!b.message.empty()) {
+            EXPECT_EQ(seen[1].text, b.message);
         }
         EXPECT_NE(seen[1].caption, "サイズ変換");
         EXPECT_EQ(seen[2].caption, "サイズ変換");

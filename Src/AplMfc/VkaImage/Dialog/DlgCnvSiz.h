@@ -8,7 +8,8 @@
 //       dialog.GetSize(&width, &height);   // at least 1 x 1
 //
 // Without SetParam the dialog ends at once with 3 (traced). Input errors are shown one at a time
-// on OK (27592 to 27597); a released ratio checks both sides' ratios against 1e-6 .. 100.
+// on OK (27592 to 27597, 27660 and 27661); a released ratio checks both sides' ratios against
+// 1e-6 .. 100, a side out of it named with the sizes it can take.
 #pragma once
 #include "CmnDlgSetSca.h"
 
