@@ -443,8 +443,10 @@ VKE_API int VkeSubLoadMsg(VkiSub* sub, const char* path);
 VKE_API int VkeSubGetMsg(VkiSub* sub, int messageNo, char* out);
 // Text of a status code's message into VKE_MSG_SIZE bytes.
 VKE_API int VkeSubGetErrMsg(VkiSub* sub, int code, char* out);
-// The engine's message box, titled with the program's name and owned by the main window; returns
-// the box's result, or 0 when text is null or another engine box is open (boxes never nest).
+// The engine's message box, titled with the program's name and owned by the main window, or by
+// the dialog this thread has active over it (a modal dialog keeps standing under its box, and an
+// owner disabled before the box stays disabled); returns the box's result, or 0 when text is null
+// or another engine box is open (boxes never nest).
 VKE_API int VkeSubMsgBox(VkiSub* sub, const char* text, unsigned type);
 VKE_API int VkeSubShowMsg(VkiSub* sub, int messageNo, unsigned type);
 VKE_API int VkeSubShowErrMsg(VkiSub* sub, int code, unsigned type);

@@ -153,11 +153,31 @@ int VkiSub::MsgBox(const char* text, unsigned type)
     if (InterlockedCompareExchange(&g_lMsgBoxOpen, 1, 0) != 0) return 0;
     char caption[1024];
     bool named = GetModuleName(caption, sizeof(caption)) == VKE_OK;
-    HWND owner = nullptr;
-    if (m_pSys && m_pSys->GetMainWindowHandle(&owner) != VKE_OK) owner = nullptr;
+    HWND main = nullptr;
+    if (m_pSys && m_pSys->GetMainWindowHandle(&main) != VKE_OK) main = nullptr;
+    HWND owner = BoxOwner(main);
+    // Wine enables a disabled owner when its box goes (checked): an owner a modal dialog keeps
+    // disabled stays so, as on Windows.
+    const bool disabled = owner && !IsWindowEnabled(owner);
     int result = MessageBoxA(owner, text, named ? caption : nullptr, type);
+    if (disabled && IsWindow(owner) && IsWindowEnabled(owner)) EnableWindow(owner, FALSE);
     InterlockedExchange(&g_lMsgBoxOpen, 0);
     return result;
+}
+
+HWND VkiSub::BoxOwner(HWND main)
+{
+    if (!main) return nullptr;
+    // The window this thread has active (while another program is active, the main window's last
+    // active popup), when it stands over the main window: a dialog the main window owns,
+    // directly or further up. A box over a modal dialog is that dialog's, so the dialog takes no
+    // input while the box stands.
+    HWND active = GetActiveWindow();
+    HWND wnd = active ? active : GetLastActivePopup(main);
+    if (!wnd || wnd == main || !IsWindowVisible(wnd)) return main;
+    for (HWND up = GetWindow(wnd, GW_OWNER); up; up = GetWindow(up, GW_OWNER))
+        if (up == main) return wnd;
+    return main;
 }
 
 int VkiSub::ShowMsg(int messageNo, unsigned type)

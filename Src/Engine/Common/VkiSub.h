@@ -202,6 +202,8 @@ public:
     int GetMsg(int messageNo, char* out);
     int GetErrMsg(int code, char* out);
     int MsgBox(const char* text, unsigned type);
+    // The window a box is owned by: the dialog standing over the main window, else the main window.
+    static HWND BoxOwner(HWND main);
     int ShowMsg(int messageNo, unsigned type);
     int ShowErrMsg(int code, unsigned type);
     void FreeMsgTable();

@@ -2,6 +2,7 @@
 #include "VktMsgBox.h"
 #include "VktMsgFile.h"
 #include "VktSupport.h"
+#include "VktSys.h"
 #include "VkiSub.h" // read the last traced export
 
 namespace {
@@ -294,4 +295,40 @@ TEST_F(Msg, BoxWithoutMessageFileShowsEmptyText)
     EXPECT_EQ(VkeSubShowMsg(sub, 1, MB_OK), IDOK);
     ASSERT_EQ(answer.Count(), 1);
     EXPECT_EQ(answer.Seen()[0].text, "");
+}
+
+// A box asked while a dialog stands over the main window is the dialog's: the dialog takes no
+// input under it, and the main window the dialog keeps disabled stays so when the box goes
+// (Wine enables a box's owner again whatever it was). Without a dialog it is the main window's.
+TEST(MsgOwner, ABoxOverADialogIsTheDialogsAndLeavesTheMainWindowAsItWas)
+{
+    VktSys env;
+    const HWND main = env.Window();
+    ::ShowWindow(main, SW_SHOWNA);
+    const HWND dialog = ::CreateWindowExA(0, "STATIC", "dialog", WS_POPUP | WS_CAPTION | WS_VISIBLE, 50, 50, 200, 100,
+                                          main, nullptr, nullptr, nullptr);
+    ASSERT_NE(dialog, nullptr);
+    ::EnableWindow(main, FALSE);
+    ::SetActiveWindow(dialog);
+    VktPump();
+    HWND owner = nullptr;
+    bool dialogOff = false;
+    VktMsgBox answer({IDOK});
+    answer.OnOpen = [&](HWND box) {
+        owner = ::GetWindow(box, GW_OWNER);
+        dialogOff = !::IsWindowEnabled(dialog);
+    };
+    EXPECT_EQ(VkeSubMsgBox(env.sub, "x", MB_OK), IDOK);
+    EXPECT_EQ(owner, dialog);
+    EXPECT_TRUE(dialogOff);
+    EXPECT_TRUE(::IsWindowEnabled(dialog));
+    EXPECT_FALSE(::IsWindowEnabled(main)) << "the box gave the main window back";
+
+    ::DestroyWindow(dialog);
+    ::EnableWindow(main, TRUE);
+    ::SetActiveWindow(main);
+    VktPump();
+    EXPECT_EQ(VkeSubMsgBox(env.sub, "y", MB_OK), IDOK);
+    EXPECT_EQ(owner, main);
+    EXPECT_TRUE(::IsWindowEnabled(main));
 }
