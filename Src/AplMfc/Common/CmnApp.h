@@ -104,6 +104,10 @@ public:
     // Mode 0: the main frame, then as mode 1; mode 1: every window of the frame and of the
     // windows it owns. Nothing while not initialised.
     virtual int SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, int nMode);
+    // What keeps commands and events from outside waiting (CmnBusy asks): a batch of openings
+    // runs; a wait of this thread handles a message (the frame must outlive it). 0 here.
+    virtual int IsOpeningFiles() { return 0; }
+    virtual int IsPumpingWait() { return 0; }
     // The scale dialog over a source of the size, its percent with the decimals: 0 with the
     // chosen fraction; 2 with 0 / 1 when it was not confirmed; the parameter check's code.
     virtual int ShowSetScaDlg(int decimals, int srcWidth, int srcHeight, int* num, int* den);

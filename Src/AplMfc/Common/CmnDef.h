@@ -22,6 +22,7 @@
 #define CmnWmSelImg     0x900C // wParam the sender, lParam a file path
 #define CmnWmReqOpnImg  0x900D // wParam the sender
 #define CmnWmActImg     0x900E // wParam the sender
+#define CmnWmBusyFree   0x900F // what was put off while the program was busy runs now (CmnBusy)
 #define CmnInitAfterStart 1    // CmnWmInitApp's wParam for the steps after the start
 
 // ---- Window kinds: whose colours and fonts a window takes ----

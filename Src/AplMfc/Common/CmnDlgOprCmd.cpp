@@ -4,6 +4,7 @@
 #define CMN_MODULE "Src\\AplMfc\\Common\\CmnDlg"
 #include "CmnDlgOpr.h"
 #include "CmnApp.h"
+#include "CmnBusy.h"
 #include "CmnRes.h"
 #include "CmnWin.h"
 #include <stdio.h>
@@ -147,6 +148,8 @@ BOOL CmnDlgOpr::RunChooser(UINT id)
     VkiCtl* ctl = m_inf.ppCtl[slot];
     int type = 0;
     VkeCtlGetEditType(ctl, &type);
+    // The chooser is the dialog's: the main frame waits with it.
+    CmnModal modal;
     if (type == VKE_EDIT_FONT) VkeCtlChooseFont(ctl, 0);
     else if (type == VKE_EDIT_COLOR) VkeCtlChooseColor(ctl);
     return TRUE;

@@ -3,6 +3,7 @@
 #define CMN_MODULE "Src\\AplMfc\\Common\\CmnSub"
 #include "CmnSub.h"
 #include "CmnApp.h"
+#include "CmnBusy.h"
 #include "CmnHold.h"
 #include "CmnRes.h"
 #include <commctrl.h>
@@ -437,6 +438,17 @@ CString CmnSub::GetDisplayName(IShellFolder* folder, LPCITEMIDLIST item, DWORD f
 
 // ---- The folder browser ----
 
+namespace {
+
+// The browser may belong to the options dialog or a floating panel: the main frame waits with it.
+LPITEMIDLIST Browse(BROWSEINFOA* info)
+{
+    CmnModal modal;
+    return ::SHBrowseForFolderA(info);
+}
+
+} // namespace
+
 CString CmnSub::SelectDirectory(HWND owner, const char* startPath, int mode, UINT flags)
 {
     if (!startPath || !*startPath || (mode != 0 && mode != 1)) {
@@ -454,7 +466,7 @@ CString CmnSub::SelectDirectory(HWND owner, const char* startPath, int mode, UIN
         info.ulFlags = flags ? flags : BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE | BIF_UAHINT;
         info.lpfn = BrowseProc;
         info.lParam = reinterpret_cast<LPARAM>(static_cast<const char*>(at));
-        CmnIdl chosen(::SHBrowseForFolderA(&info));
+        CmnIdl chosen(Browse(&info));
         if (!chosen.Get()) return CString();
         CString path = GetPathName(chosen);
         path.Trim();

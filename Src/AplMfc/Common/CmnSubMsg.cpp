@@ -2,6 +2,7 @@
 #define CMN_MODULE "Src\\AplMfc\\Common\\CmnSub"
 #include "CmnSub.h"
 #include "CmnApp.h"
+#include "CmnBusy.h"
 #include "CmnRes.h"
 
 namespace {
@@ -53,12 +54,18 @@ int CmnSub::MsgBox(const char* text, UINT type)
 {
     if (!text || m_bMsgBox) return 0;
     m_bMsgBox = 1;
-    // The box belongs to the main window, which the window system activates when the box goes,
-    // also while a dialog keeps it disabled: under Wine the main window then covers that dialog,
-    // out of the user's reach. The window that was active gets the activation back.
+    // The box belongs to the dialog standing over the main window, else to the main window; the
+    // main window takes no input while it stands, whoever owns it, so what comes from outside
+    // waits. The window system activates the owner when the box goes (under Wine the main
+    // window, raised over a dialog, even while that keeps it disabled): the window that was
+    // active gets the activation back.
     const HWND active = ::GetActiveWindow();
     VkiSub* sub = theCmnAppInf.pSub;
-    int result = sub ? VkeSubMsgBox(sub, text, type) : ::MessageBoxA(nullptr, text, kTitle, type);
+    int result = 0;
+    {
+        CmnModal modal;
+        result = sub ? VkeSubMsgBox(sub, text, type) : ::MessageBoxA(nullptr, text, kTitle, type);
+    }
     if (active && ::GetActiveWindow() != active && ::IsWindow(active) && ::IsWindowVisible(active) &&
         ::IsWindowEnabled(active))
         ::SetActiveWindow(active);

@@ -2,6 +2,7 @@
 #define CMN_MODULE "Src\\AplMfc\\Common\\CmnTbv"
 #include "CmnTbv.h"
 #include "CmnApp.h"
+#include "CmnBusy.h"
 #include "CmnDlgOpr.h"
 #include "CmnRes.h"
 #include "CmnSub.h"
@@ -210,6 +211,8 @@ void CmnTbv::OnUpdateTargetCmd(CCmdUI* pCmdUI) { RunUpdateTargetCmd(pCmdUI); }
 
 BOOL CmnTbv::OnTabCmd(UINT nID)
 {
+    // The tabs change under no modal dialog, batch of openings or wait (CmnBusy).
+    if (theCmnBusy.PutOffCommand(nID)) return TRUE;
     RunTabCmd(nID);
     return TRUE;
 }

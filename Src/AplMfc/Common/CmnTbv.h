@@ -124,9 +124,9 @@ private:
     CmnDlgOpr* PrintTarget();
     // Whether a print or preview may start now. Another print command running (a panel's
     // button pressed in its dialog or job) and nothing to print are said; a command that
-    // arrives inside its target's drawing or another image operation (which wait for the image
-    // service and answer the messages other threads send meanwhile) is posted again and runs
-    // once that is done.
+    // arrives while the program is busy (CmnBusy: inside its target's drawing or another image
+    // operation's wait, under a modal dialog, while files open) is put off and runs once that
+    // is over.
     bool MayStartPrintCmd();
     // The target kept (a new one found unless the preview's is kept), the printing mark and the
     // title; false, with everything back, when there is no target.

@@ -3,8 +3,8 @@
 // the page set-up of the application's printer.
 #define CMN_MODULE "Src\\AplMfc\\Common\\CmnTbv"
 #include "CmnApp.h"
+#include "CmnBusy.h"
 #include "CmnDlgOpr.h"
-#include "CmnImg.h"
 #include "CmnRes.h"
 #include "CmnSub.h"
 #include "CmnTbv.h"
@@ -134,13 +134,14 @@ bool CmnTbv::MayStartPrintCmd()
         theCmnSub.MsgBoxById(IDS_CMN_PRT_NOTHING, MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
-    if (opr->IsDrawing() != 1 && !CmnImg::IsAnswering()) return true;
+    const bool drawing = opr->IsDrawing() == 1;
+    if (theCmnBusy.IsFree(drawing)) return true;
     // Inside the target's own drawing pass its area refuses to print, and inside another image
-    // operation's wait the images may be changing: the command comes again once that is done
-    // (posted messages wait for the message loop).
+    // operation's wait the images may be changing; under a modal dialog the pages must not
+    // change, and while files open the page meant is the one the batch brings to the front: the
+    // command comes again once the program is free (CmnBusy).
     const MSG* msg = GetCurrentMessage();
-    CWnd* frame = MainFrame();
-    if (frame && msg && msg->message == WM_COMMAND) frame->PostMessage(WM_COMMAND, LOWORD(msg->wParam));
+    if (msg && msg->message == WM_COMMAND) theCmnBusy.PutOffCommand(LOWORD(msg->wParam), drawing);
     return false;
 }
 

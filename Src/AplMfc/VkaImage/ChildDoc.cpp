@@ -2,7 +2,7 @@
 #include "ChildDoc.h"
 #include "ChildFrm.h"
 #include "ChildViw.h"
-#include "CmnImg.h"
+#include "CmnBusy.h"
 #include "Halcor.h"
 #include "VkaSubOpi.h"
 
@@ -19,12 +19,9 @@ BOOL ChildDoc::CanCloseFrame(CFrameWnd* pFrame)
     }
     // The frame must outlive a wait that pumps its messages (opening files, the file list's wait
     // for its workers) or answers what other threads send (an image operation's, a page's drawing
-    // pass's): the close comes again after it.
-    if (app->IsPumping() || frame->GetPnlLscFil().IsPumping() || CmnImg::IsAnswering()) {
-        frame->PostMessage(CmnWmBusyClose);
-        frame->PostMessage(WM_CLOSE);
-        return FALSE;
-    }
+    // pass's), a batch of openings and a modal dialog acting on its pages: the close comes again
+    // after them.
+    if (theCmnBusy.PutOffClose()) return FALSE;
     ChildViw* view = DYNAMIC_DOWNCAST(ChildViw, frame->GetActiveView());
     if (!view) {
         CMN_TRACE("CanCloseFrame", VKE_ERR_SYSTEM);

@@ -8,8 +8,8 @@ class ChildDoc : public CDocument {
     DECLARE_DYNCREATE(ChildDoc)
 
 public:
-    // The exit: refused while a pumping wait or an image operation's wait runs (the close comes
-    // again once it has ended); the open pages written to the open-information file, every
+    // The exit: put off while the program is busy (a pumping wait, an image operation's wait, a
+    // batch of openings, a modal dialog: the close comes again once it has ended); the open pages written to the open-information file, every
     // modified page asked to be saved (a cancel keeps the program running with every page), every
     // page closed, then the frame's state saved.
     BOOL CanCloseFrame(CFrameWnd* pFrame) override;

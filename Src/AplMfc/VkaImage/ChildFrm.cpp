@@ -2,6 +2,7 @@
 #define CMN_MODULE "Src\\AplMfc\\VkaImage\\ChildFrm"
 #include "ChildFrm.h"
 #include "ChildViw.h"
+#include "CmnBusy.h"
 #include "CmnRes.h"
 #include "CmnSub.h"
 #include "CmnWin.h"
@@ -19,6 +20,8 @@ BEGIN_MESSAGE_MAP(ChildFrm, CFrameWnd)
     ON_WM_DESTROY()
     ON_WM_SIZING()
     ON_WM_ACTIVATE()
+    ON_WM_ENABLE()
+    ON_MESSAGE(CmnWmBusyFree, &ThisClass::OnBusyFree)
     ON_WM_PALETTECHANGED()
     ON_MESSAGE(VkeWmTraceError, &ThisClass::OnTraceError)
     ON_MESSAGE(CmnWmInitApp, &ThisClass::OnInitApp)
@@ -181,6 +184,7 @@ void ChildFrm::OnDestroy()
     m_wndPnlFilCmd.StopAutInd();
     m_wndPnlLscFil.StopThreads();
     m_bInit = 0;
+    theCmnBusy.Clear();
     // The tables must not outlive the bars they point at.
     if (HalcorApp* app = HalcorGetApp()) app->SetPanels(nullptr, nullptr, nullptr, nullptr, nullptr);
     if (theCmnWin.GetBarCount() && theCmnWin.GetBar(VkaBarTlb) == &m_wndToolBar) theCmnWin.Term();

@@ -77,6 +77,11 @@ protected:
     afx_msg void OnDestroy();
     afx_msg void OnSizing(UINT nSide, LPRECT lpRect);
     afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
+    // Disabled by a modal dialog or box: the options dialog takes no input either (it could change
+    // the pages under the dialog), unless it is the window going modal. Enabled again: what came
+    // from outside meanwhile runs (CmnBusy).
+    afx_msg void OnEnable(BOOL bEnable);
+    afx_msg LRESULT OnBusyFree(WPARAM wParam, LPARAM lParam);
     afx_msg void OnPaletteChanged(CWnd* pFocusWnd);
     afx_msg LRESULT OnTraceError(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnInitApp(WPARAM wParam, LPARAM lParam);
@@ -106,6 +111,7 @@ protected:
     Bri m_briEnd;
     int m_bInit;
     HWND m_hWndFcs; // the control that had the focus when the frame was left
+    HWND m_hWndOptOff = nullptr; // the options dialog, disabled with the frame
 
 private:
     int CreateBars();

@@ -3,9 +3,11 @@
 #define CMN_MODULE "Src\\AplMfc\\VkaImage\\ChildFrm"
 #include "ChildFrm.h"
 #include "ChildViw.h"
+#include "CmnBusy.h"
 #include "CmnSub.h"
 #include "CmnVar.h"
 #include "CmnWin.h"
+#include "DlgSetOpt.h"
 #include "Halcor.h"
 #include "HalcorRes.h"
 #include <stdio.h>
@@ -47,6 +49,30 @@ void ChildFrm::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
         theCmnSub.SetFocusWnd(wnd);
 }
 
+void ChildFrm::OnEnable(BOOL bEnable)
+{
+    CFrameWnd::OnEnable(bEnable);
+    if (!bEnable) {
+        HalcorApp* app = HalcorGetApp();
+        DlgSetOpt* options = app ? app->GetSetOptDlg() : nullptr;
+        HWND wnd = options ? options->m_hWnd : nullptr;
+        if (wnd && ::IsWindowVisible(wnd) && ::IsWindowEnabled(wnd) && ::GetActiveWindow() != wnd) {
+            ::EnableWindow(wnd, FALSE);
+            m_hWndOptOff = wnd;
+        }
+        return;
+    }
+    if (m_hWndOptOff && ::IsWindow(m_hWndOptOff)) ::EnableWindow(m_hWndOptOff, TRUE);
+    m_hWndOptOff = nullptr;
+    theCmnBusy.Wake();
+}
+
+LRESULT ChildFrm::OnBusyFree(WPARAM, LPARAM)
+{
+    theCmnBusy.RunPutOff();
+    return 0;
+}
+
 void ChildFrm::OnPaletteChanged(CWnd* pFocusWnd)
 {
     Default();
@@ -61,8 +87,10 @@ void ChildFrm::OnPaletteChanged(CWnd* pFocusWnd)
 // wParam: the failing operation's name; lParam: its status code.
 LRESULT ChildFrm::OnTraceError(WPARAM wParam, LPARAM lParam)
 {
-    EnableWindow(TRUE);
-    SetForegroundWindow();
+    // The frame comes to the front, but never out from under a modal dialog or a batch of
+    // openings, which keep it disabled: it would take input meant to wait for them.
+    const int why = theCmnBusy.Why();
+    if (why != CmnBusyModal && why != CmnBusyOpening) SetForegroundWindow();
     if (s_amReport[0]) return 1;
     const char* name = wParam ? reinterpret_cast<const char*>(wParam) : "";
     int code = static_cast<int>(lParam);

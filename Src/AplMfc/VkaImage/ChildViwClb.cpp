@@ -2,6 +2,7 @@
 // lists copied by other programs opened as pages, the chain kept whole.
 #define CMN_MODULE "Src\\AplMfc\\VkaImage\\ChildViw"
 #include "ChildViw.h"
+#include "CmnBusy.h"
 #include "CmnDlb.h"
 #include "CmnWin.h"
 #include "DlgImg.h"
@@ -10,9 +11,11 @@
 namespace {
 
 // A clipboard pass and a chain change running: messages that come back meanwhile are not
-// handled again.
+// handled again. The clipboard's sequence number the pass began at: a notice with another one
+// is a new copy.
 int s_bClbPass;
 int s_bChainChg;
+DWORD s_dwClbSeq;
 
 // The results of a paste that are no fault: done, nothing done, stopped, nothing to paste,
 // an image cut to fit.
@@ -61,8 +64,9 @@ bool ChildViw::IsProgramWindow(HWND owner)
 int ChildViw::PasteFromMonitor()
 {
     HalcorApp* app = HalcorGetApp();
-    // Brackets never nest: a copy made while files are opening is left alone.
-    if (app->IsOpening() || app->IsThreadAlive()) return VKE_NOT_DONE;
+    // A copy made while the program is busy (a modal dialog stands, files are opening, a wait
+    // answers other threads) is kept as it is now and opens once the program is free.
+    if (!theCmnBusy.IsFree()) return app->PutOffClipboard(m_hWnd);
     CWnd* frame = app->GetMainFrame();
     if (frame && frame->IsIconic()) frame->ShowWindow(SW_RESTORE);
     return PasteAsPages();
@@ -107,18 +111,29 @@ int ChildViw::EditPst()
 }
 
 // The clipboard changed. The notice always goes on down the chain, but for one that comes back
-// while a pass runs.
+// while a pass runs. A new copy while a pass runs (its paste opens a batch of files) is kept
+// and opens once the pass and its batch are over.
 void ChildViw::OnDrawClipboard()
 {
     HalcorApp* app = HalcorGetApp();
     CmnDlb* opr = app ? app->GetPanel(VkaPnlOpr) : nullptr;
     bool monitor = m_pag.bReady && app && app->IsStarted() && opr && opr->m_hWnd && m_bClbMon;
-    if (monitor && s_bClbPass) return;
+    const DWORD seq = ::GetClipboardSequenceNumber();
+    if (monitor && s_bClbPass && seq == s_dwClbSeq) return;
     Default();
     int rc = VKE_OK;
+    const bool another = monitor && app->GetImgViw() == this && !IsProgramWindow(::GetClipboardOwner());
+    if (monitor && s_bClbPass) {
+        s_dwClbSeq = seq;
+        if (another) rc = app->PutOffClipboard(m_hWnd);
+        if (m_hWndClbNxt) ::SendMessageA(m_hWndClbNxt, WM_DRAWCLIPBOARD, 0, 0);
+        if (!IsQuietPaste(rc)) CMN_TRACE("OnDrawClipboard", rc);
+        return;
+    }
     if (monitor) {
         s_bClbPass = 1;
-        if (app->GetImgViw() == this && !IsProgramWindow(::GetClipboardOwner())) rc = PasteFromMonitor();
+        s_dwClbSeq = seq;
+        if (another) rc = PasteFromMonitor();
     }
     if (m_hWndClbNxt) ::SendMessageA(m_hWndClbNxt, WM_DRAWCLIPBOARD, 0, 0);
     if (!monitor) return;

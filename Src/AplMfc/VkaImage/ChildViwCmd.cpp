@@ -5,6 +5,7 @@
 // disabled, while the pages are not ready.
 #define CMN_MODULE "Src\\AplMfc\\VkaImage\\ChildViw"
 #include "ChildViw.h"
+#include "CmnBusy.h"
 #include "CmnRes.h"
 #include "CmnSub.h"
 #include "CmnWin.h"
@@ -171,15 +172,19 @@ bool ChildViw::PasteEnabled()
 
 BOOL ChildViw::OnViwCmd(UINT nID)
 {
+    if (!m_pag.bReady) return TRUE;
+    DlgImg* current = CurImgPage();
+    // A command on the pages waits while the program is busy: inside the current page's drawing
+    // pass or an image operation's wait (a batch print's prints would be put off each and the
+    // batch find nothing printed), under a modal dialog that may act on a page, while files open
+    // (it acts on the page the batch brings to the front). The open commands and paste say so
+    // themselves while files open.
+    const bool opens = nID == ID_VKA_POP_OPEN || nID == ID_VKA_READ_OPI || nID == ID_EDIT_PASTE;
+    if (!(opens && theCmnBusy.Why() == CmnBusyOpening) &&
+        theCmnBusy.PutOffCommand(nID, current && current->IsDrawingPass()))
+        return TRUE;
     if (!CmdEnabled(nID)) return TRUE;
     const CloseRow* close = FindClose(nID);
-    DlgImg* current = CurImgPage();
-    // The current page's image changes, its close (inside its own drawing pass) and a batch print
-    // (each of its prints would be put off and the batch find nothing printed) wait until it has
-    // drawn and no image operation waits.
-    const bool waits = close || nID == ID_VKA_SAVE_STATE || nID == ID_FILE_SAVE || nID == ID_VKA_PRINT_ALL ||
-                       (nID >= ID_VKA_IMG_RESIZE && nID <= ID_VKA_IMG_FLIP_H);
-    if (waits && current && current->DeferWhileBusy(nID)) return TRUE;
     if (close) {
         RunClose(close->kind, close->prompt);
         return TRUE;
@@ -223,7 +228,9 @@ void ChildViw::OnUpdateViwCmd(CCmdUI* pCmdUI) { pCmdUI->Enable(CmdEnabled(pCmdUI
 BOOL ChildViw::OnPageCmd(UINT nID)
 {
     if (!m_pag.bReady) return TRUE;
-    if (DlgImg* page = CurImgPage()) page->OnCmdMsg(nID, CN_COMMAND, nullptr, nullptr);
+    DlgImg* page = CurImgPage();
+    if (theCmnBusy.PutOffCommand(nID, page && page->IsDrawingPass())) return TRUE;
+    if (page) page->OnCmdMsg(nID, CN_COMMAND, nullptr, nullptr);
     else if (DlbPnlOpr* panel = FramePanel(nID)) panel->SetShwFrmFlag(panel->GetShwFrmFlag() == 1 ? 0 : 1, 1);
     return TRUE;
 }

@@ -13,6 +13,7 @@
 #include "CmnApp.h"
 #include "DlgOpnSts.h"
 #include "VkaAppInf.h"
+#include <functional>
 #include <vector>
 
 class CmnDlb;
@@ -26,6 +27,7 @@ class DlgImg;
 class DlgSetOpt;
 class HalcorThr;
 class HalcorViw;
+struct Adi;
 struct VkaIniKey;
 
 // The two ends WaitThread waits for: the progress dialog shown, the thread gone.
@@ -167,6 +169,10 @@ public:
     int IsThreadAlive();
     // 1 while a wait of the application handles a message: the main frame must not close.
     int IsPumping() const { return m_bPumping; }
+    // For the busy answer (CmnBusy): a bracket open or the progress thread running; a wait of the
+    // application or of the file list handling a message.
+    int IsOpeningFiles() override { return m_bOpening || IsThreadAlive(); }
+    int IsPumpingWait() override;
     DlgOpnSts& GetOpnStsDlg() { return m_dlgOpnSts; }
     HANDLE GetThrStartEvent() const { return m_hThrStart; }
     HANDLE GetThrStopEvent() const { return m_hThrStop; }
@@ -179,6 +185,10 @@ public:
     virtual int PasteDropFiles(HWND wnd, int pasted, int quiet, int* count);
     // The clipboard's image on a new page; 1 while files are being opened.
     virtual int PasteDIB(HWND wnd);
+    // Another program's copy that comes while the program is busy: what the clipboard holds now
+    // (a file list's names, an image) is kept and opens, as the monitor's paste, once the program
+    // is free. 1 when the clipboard holds neither.
+    int PutOffClipboard(HWND wnd);
     // Opens the files named on the command line (the program's name first); a switch "-i"
     // ("-il", "-ik", "-ilk", "-ikl"; "/" too) reads the first named file as open information.
     using CWinApp::ParseCommandLine;
@@ -350,6 +360,11 @@ private:
     int m_bOpening = 0;
     int m_bNoOpnSts = 0; // the thread ended without its dialog: the batch goes on without one
     int m_iCntPagAdd = 0;
+    // An image kept from the clipboard (a packed DIB) on a new page, pasted and modified.
+    int PasteKeptDIB(HGLOBAL packed);
+    // A new page at the end takes the image that take gives (a new DIB with its type and
+    // resolutions), pasted and modified; the page goes again when it cannot.
+    int PasteImage(const std::function<int(HBITMAP*, Adi*)>& take);
     // The files of a batch of dropped or pasted names, in one bracket.
     int OpenNames(const std::vector<CString>& names, int pasted, int toFront, int quiet, int* count, const char* name);
     // The view's current page when it is an image page.

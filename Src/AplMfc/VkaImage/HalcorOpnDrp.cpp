@@ -2,10 +2,13 @@
 // and named on the command line.
 #define CMN_MODULE "Src\\AplMfc\\VkaImage\\VkaSubBsc"
 #include "Halcor.h"
+#include "CmnBusy.h"
 #include "CmnImg.h"
 #include "DlgImg.h"
 #include "HalcorViw.h"
 #include "VkaBatch.h"
+#include <memory>
+#include <string.h>
 
 namespace {
 
@@ -46,6 +49,25 @@ std::vector<CString> DropNames(HDROP drop)
     return names;
 }
 
+// A copy of a global block (another program's clipboard data), freed with its last holder; null
+// when it cannot be made.
+std::shared_ptr<void> CopyBlock(HANDLE from)
+{
+    const SIZE_T size = ::GlobalSize(from);
+    const void* source = size ? ::GlobalLock(from) : nullptr;
+    if (!source) return nullptr;
+    std::shared_ptr<void> copy(::GlobalAlloc(GMEM_MOVEABLE, size), [](void* block) {
+        if (block) ::GlobalFree(block);
+    });
+    void* target = copy.get() ? ::GlobalLock(copy.get()) : nullptr;
+    if (target) {
+        memcpy(target, source, size);
+        ::GlobalUnlock(copy.get());
+    }
+    ::GlobalUnlock(from);
+    return target ? copy : nullptr;
+}
+
 // The command line's argument after i that names a file (switches passed over), or null.
 const char* NextFileArg(int argc, char** argv, int i)
 {
@@ -69,7 +91,17 @@ int HalcorApp::OpenDropFiles(HDROP drop, int pasted, int toFront, int quiet, int
     *count = 0;
     std::vector<CString> names = DropNames(drop);
     if (pasted != 1) ::DragFinish(drop);
-    return OpenNames(names, pasted, toFront, quiet, count, "OpenDropFiles");
+    // Files dropped while the program is busy (a modal dialog stands, files are opening) open
+    // once it is free, as they came.
+    auto open = [this, names, pasted, toFront, quiet](int* opened) {
+        return OpenNames(names, pasted, toFront, quiet, opened, "OpenDropFiles");
+    };
+    if (!names.empty() && theCmnBusy.PutOffWork([open] {
+            int opened = 0;
+            open(&opened);
+        }))
+        return VKE_NOT_DONE;
+    return open(count);
 }
 
 int HalcorApp::PasteDropFiles(HWND wnd, int pasted, int quiet, int* count)
@@ -111,7 +143,53 @@ int HalcorApp::OpenNames(const std::vector<CString>& names, int pasted, int toFr
     return batch.Result();
 }
 
+int HalcorApp::PutOffClipboard(HWND wnd)
+{
+    std::vector<CString> names;
+    std::shared_ptr<void> kept;
+    {
+        ClipboardOpen clipboard(wnd);
+        if (!clipboard.IsOpen()) return Fail("PutOffClipboard", VKE_ERR_MEMORY);
+        if (HANDLE list = ::GetClipboardData(CF_HDROP)) names = DropNames(static_cast<HDROP>(list));
+        else if (HANDLE packed = ::GetClipboardData(CF_DIB)) kept = CopyBlock(packed);
+        else return VKE_NOT_DONE;
+        if (names.empty() && !kept) return Fail("PutOffClipboard", VKE_ERR_MEMORY);
+    }
+    // As the monitor's paste: a minimised frame is restored first.
+    auto restore = [this] {
+        CWnd* frame = GetMainFrame();
+        if (frame && frame->IsIconic()) frame->ShowWindow(SW_RESTORE);
+    };
+    if (kept) {
+        theCmnBusy.PutOffWork([this, restore, kept] {
+            restore();
+            PasteKeptDIB(static_cast<HGLOBAL>(kept.get()));
+        });
+    } else {
+        theCmnBusy.PutOffWork([this, restore, names] {
+            restore();
+            int count = 0;
+            OpenNames(names, 1, 0, 0, &count, "PasteDropFiles");
+        });
+    }
+    return VKE_OK;
+}
+
 int HalcorApp::PasteDIB(HWND wnd)
+{
+    return PasteImage([wnd](HBITMAP* image, Adi* adi) {
+        return theCmnImg.CopyClbToDIB(wnd, image, &adi->iTypImg, &adi->fXRes, &adi->fYRes);
+    });
+}
+
+int HalcorApp::PasteKeptDIB(HGLOBAL packed)
+{
+    return PasteImage([packed](HBITMAP* image, Adi* adi) {
+        return theCmnImg.MemDIBToDIB(nullptr, packed, 0, image, &adi->iTypImg, &adi->fXRes, &adi->fYRes);
+    });
+}
+
+int HalcorApp::PasteImage(const std::function<int(HBITMAP*, Adi*)>& take)
 {
     if (IsThreadAlive() || m_bOpening) return VKE_NOT_DONE;
     HalcorViw* view = GetImgViw();
@@ -128,7 +206,7 @@ int HalcorApp::PasteDIB(HWND wnd)
     if (rc == VKE_OK && !page) rc = VKE_ERR_SYSTEM;
     HBITMAP image = nullptr;
     Adi adi = {};
-    if (rc == VKE_OK) rc = theCmnImg.CopyClbToDIB(wnd, &image, &adi.iTypImg, &adi.fXRes, &adi.fYRes);
+    if (rc == VKE_OK) rc = take(&image, &adi);
     if (rc == VKE_OK) {
         const SopShi& shi = theAppInf.sopShi;
         adi = Adi{image, adi.iTypImg, adi.fXRes, adi.fYRes, 1, shi.iModeSca, shi.lScaNum, shi.lScaDen, 1, 1};

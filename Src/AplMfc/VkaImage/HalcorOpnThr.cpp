@@ -2,6 +2,7 @@
 // end, and whether it runs.
 #define CMN_MODULE "Src\\AplMfc\\VkaImage\\VkaSubBsc"
 #include "Halcor.h"
+#include "DlbPnlLscFil.h"
 #include "HalcorRes.h"
 #include "HalcorThr.h"
 #include <new>
@@ -105,3 +106,7 @@ int HalcorApp::IsThreadAlive()
     DWORD code = 0;
     return m_pThr && ::GetExitCodeThread(m_pThr->m_hThread, &code) && code == STILL_ACTIVE ? 1 : 0;
 }
+
+// The frame must outlive a wait that handles messages: the opening's, the file list's for its
+// workers.
+int HalcorApp::IsPumpingWait() { return m_bPumping || (m_pPnlLscFil && m_pPnlLscFil->IsPumping()) ? 1 : 0; }

@@ -2,6 +2,7 @@
 // batch of it, with the progress dialog from the second file on.
 #define CMN_MODULE "Src\\AplMfc\\VkaImage\\VkaSubBsc"
 #include "Halcor.h"
+#include "CmnBusy.h"
 #include "CmnImg.h"
 #include "DlgImg.h"
 #include "HalcorRes.h"
@@ -302,6 +303,8 @@ int HalcorApp::EndOpenFile(int result)
     else if (view)
         view->SetFocusCurPage();
     m_bOpening = 0;
+    // What came meanwhile (keys, drops, copies, the close) runs now, on the page shown.
+    theCmnBusy.Wake();
     return first;
 }
 

@@ -322,7 +322,7 @@ TEST_F(PagTest, TheTitleFollowsTheCurrentPageAtEveryChangeAndClose)
     EXPECT_NE(std::string(bar->GetPaneText(bar->CommandToIndex(32771))), "");
 }
 
-TEST_F(PagTest, TheMonitorOpensAnotherProgramsCopyButNotWhileFilesOpen)
+TEST_F(PagTest, TheMonitorOpensAnotherProgramsCopyOnceFilesHaveOpened)
 {
     Put("PoiFri_bClbMon", "1");
     Run();
@@ -331,9 +331,13 @@ TEST_F(PagTest, TheMonitorOpensAnotherProgramsCopyButNotWhileFilesOpen)
     CopyBitmapElsewhere();
     EXPECT_EQ(Count(), 0) << "brackets never nest";
     app->EndOpenFile(0);
+    VktPumpUntil([&] { return Count() == 1; }, 5000);
+    ASSERT_EQ(Count(), 1) << "the copy made meanwhile opens after the batch";
     CopyBitmapElsewhere();
-    ASSERT_EQ(Count(), 1);
+    ASSERT_EQ(Count(), 2);
     EXPECT_EQ(TabTitle(0), "\x90\x56\x8B\x4B_1"); // 新規_1
-    EXPECT_TRUE(view->GetImgPage(0)->IsExistDIBHandle());
-    EXPECT_EQ(view->GetImgPage(0)->GetPastedFlag(), 1);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(view->GetImgPage(i)->IsExistDIBHandle());
+        EXPECT_EQ(view->GetImgPage(i)->GetPastedFlag(), 1);
+    }
 }

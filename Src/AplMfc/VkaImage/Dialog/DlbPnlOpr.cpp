@@ -3,6 +3,7 @@
 #define CMN_MODULE "Src\\AplMfc\\VkaImage\\Dialog\\DlbPnlOpr"
 #include "DlbPnlOpr.h"
 #include "ChildViw.h"
+#include "CmnBusy.h"
 #include "CmnRes.h"
 #include "CmnSub.h"
 #include "DlgImg.h"
@@ -586,7 +587,13 @@ BOOL DlbPnlOpr::OnFontBtn(UINT nID)
     const int slot = nID == IDC_DLBPNL_OPR_FNT_HDR ? OprCtlFntHdr : OprCtlFntFtr;
     if (!m_inf.bReady) return FALSE;
     EndDrag();
-    if (VkeCtlChooseFont(m_inf.ppCtl[slot], 0) != VKE_OK) return TRUE;
+    int rc = VKE_OK;
+    {
+        // The chooser over a floating panel is the panel's: the main frame waits with it.
+        CmnModal modal;
+        rc = VkeCtlChooseFont(m_inf.ppCtl[slot], 0);
+    }
+    if (rc != VKE_OK) return TRUE;
     ForgetShown(slot);
     char value[1024] = {};
     VkeCtlGetDataValue(m_inf.ppCtl[slot], value, sizeof(value));

@@ -139,11 +139,15 @@ public:
     // "%.2lf%%" with a fraction, "%.0lf%%" without: the scale in percent.
     static CString GetScaleText(int num, int den);
     int Redraw(int erase);
-    // While the page draws, or any image operation of this thread waits for the image service,
-    // an image is in use: a message sent meanwhile (the wait answers sent messages) must not
-    // change it. A command that would is posted to the main frame again and true answered; false
-    // when nothing is under way.
+    // A command that changes the page cannot run while the program is busy (CmnBusy): while the
+    // page draws or an image operation of this thread waits for the image service (a message sent
+    // meanwhile would change an image in use), while a modal dialog stands (it may be acting on
+    // this page) or files are being opened (the page the batch brings to the front is the one
+    // meant). It is put off (true), and comes to the main frame again once the program is free;
+    // false when it may run now.
     bool DeferWhileBusy(UINT command);
+    // 1 inside the page's own drawing pass.
+    int IsDrawingPass() const { return m_iDrawing ? 1 : 0; }
     // The drawing area takes the focus when this page is the current page.
     int SetFocusDra();
     // Whether the page is the current image page of the view (the operation panel's page) /
@@ -510,6 +514,19 @@ private:
     int SetPriInt(const char* name, int Pri::*field, int value, int low, int high, bool refit);
     int SetPriText(const char* name, AppMem Pri::*field, const char* text, bool font, bool refit);
     int RefitForPrintArea();
+
+    // What a modal dialog of the page was opened over: the page's window and object, the image.
+    // No road closes or changes a page while a modal dialog stands (CmnBusy puts them off); a
+    // page that was all the same is left alone, and its object is not touched before Lives says
+    // it still exists.
+    struct Held {
+        HWND wnd;
+        CWnd* page;
+        HBITMAP image;
+    };
+    Held Hold();
+    static bool Lives(const Held& held);
+    static bool Unchanged(const Held& held);
 
     // Saving (DlgImgSav.cpp).
     // The page's tab selected (previous: the one selected before); selected again afterwards.

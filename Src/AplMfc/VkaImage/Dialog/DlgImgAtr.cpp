@@ -2,6 +2,7 @@
 // the application, its status line and scale text, redrawing and the focus.
 #define CMN_MODULE "Src\\AplMfc\\VkaImage\\Dialog\\DlgImgAtr"
 #include "DlgImg.h"
+#include "CmnBusy.h"
 #include "CmnImg.h"
 #include "CmnRes.h"
 #include "CmnWin.h"
@@ -180,13 +181,21 @@ int DlgImg::Redraw(int erase)
     return rc == VKE_OK ? rc : Fail("Redraw", rc);
 }
 
-bool DlgImg::DeferWhileBusy(UINT command)
+bool DlgImg::DeferWhileBusy(UINT command) { return theCmnBusy.PutOffCommand(command, m_iDrawing != 0); }
+
+DlgImg::Held DlgImg::Hold() { return Held{m_hWnd, this, m_pIci ? m_pIci->pthImg.hImg : nullptr}; }
+
+bool DlgImg::Lives(const Held& held)
 {
-    if (!m_iDrawing && !CmnImg::IsAnswering()) return false;
-    HalcorApp* app = HalcorGetApp();
-    CWnd* frame = app ? app->GetMainFrame() : nullptr;
-    if (frame) frame->PostMessage(WM_COMMAND, command);
-    return true;
+    // The window first: a page gone took it along, and its object may be freed.
+    return held.wnd && ::IsWindow(held.wnd) && CWnd::FromHandlePermanent(held.wnd) == held.page;
+}
+
+bool DlgImg::Unchanged(const Held& held)
+{
+    if (!Lives(held)) return false;
+    DlgImg* page = static_cast<DlgImg*>(held.page);
+    return page->m_bInitImg && page->m_pIci && page->m_pIci->pthImg.hImg == held.image;
 }
 
 int DlgImg::SetFocusDra()

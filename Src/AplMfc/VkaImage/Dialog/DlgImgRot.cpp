@@ -268,7 +268,12 @@ int DlgImg::CnvSiz()
     DlgCnvSiz dialog(app ? app->GetMainFrame() : nullptr);
     int rc = dialog.SetParam(4, sw, sh);
     if (rc != VKE_OK) return Fail("CnvSiz", rc);
+    const Held held = Hold();
     if (dialog.DoModal() != IDOK) return VKE_CANCELLED;
+    // The size was asked for this page's image and frame as they were.
+    if (!Unchanged(held)) return VKE_NOT_DONE;
+    const RECT now = EditSrc();
+    if (!EqualRect(&src, &now)) return VKE_NOT_DONE;
     int w = 0, h = 0;
     rc = dialog.GetSize(&w, &h);
     if (rc != VKE_OK) return Fail("CnvSiz", rc);

@@ -108,15 +108,23 @@ int DlgImg::SaveAsImage()
     dialog.m_ofn.nMaxFile = sizeof(name);
     dialog.m_ofn.nFilterIndex = 1;
     dialog.SetParam(this);
-    if (dialog.DoModal() != 1) {
+    const Held held = Hold();
+    const int answer = static_cast<int>(dialog.DoModal());
+    Svi& svi = theAppInf.svi;
+    char path[CmnPathSize] = {};
+    VkeSubGetAppMemStr(Sub(), &svi.amPathName, path, sizeof(path));
+    // The page is the one saved, whatever it shows by then; a page gone meanwhile writes nothing
+    // and says so.
+    if (!Lives(held)) {
+        if (answer == 1) MsgCannotSave(path, VKE_NOT_DONE);
+        return answer == 1 ? VKE_NOT_DONE : VKE_CANCELLED;
+    }
+    if (answer != 1) {
         SelectTabAgain(previous);
         int aborted = 0;
         app->GetFlgPrtAbt(&aborted);
         return aborted ? VKE_STOPPED : VKE_CANCELLED;
     }
-    Svi& svi = theAppInf.svi;
-    char path[CmnPathSize] = {};
-    VkeSubGetAppMemStr(Sub(), &svi.amPathName, path, sizeof(path));
     rc = SaveImageFile(path, svi.iImgType, svi.lQltJpg);
     SelectTabAgain(previous);
     return rc;

@@ -2,6 +2,7 @@
 // check notices, the edits and Enter and Esc.
 #define CMN_MODULE "Src\\AplMfc\\VkaImage\\Dialog\\DlgSop"
 #include "DlgSop.h"
+#include "CmnBusy.h"
 #include "CmnRes.h"
 #include "DlgSetOpt.h"
 #include <stdio.h>
@@ -232,7 +233,11 @@ int DlgSop::ReadDbl(int slot, double* value)
 void DlgSop::ChooseColor(int slot)
 {
     if (!m_inf.bReady) return;
-    VkeCtlChooseColor(m_inf.ppCtl[slot]);
+    {
+        // The chooser is the options dialog's: the main frame waits with it.
+        CmnModal modal;
+        VkeCtlChooseColor(m_inf.ppCtl[slot]);
+    }
     int modified = 0;
     if (VkeCtlGetModifiedFlag(m_inf.ppCtl[slot], &modified) == VKE_OK && modified == 1) SetModified();
 }

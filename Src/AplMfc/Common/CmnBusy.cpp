@@ -1,0 +1,117 @@
+// The one answer to whether a command or an event from outside may run now, and what was put
+// off meanwhile.
+#define CMN_MODULE "Src\\AplMfc\\Common\\CmnBusy"
+#include "CmnBusy.h"
+#include "CmnApp.h"
+#include "CmnImg.h"
+
+namespace {
+
+// The main frame while its window exists, else null.
+CWnd* MainFrame()
+{
+    CmnApp* app = CmnGetApp();
+    CWnd* frame = app ? app->GetMainFrame() : nullptr;
+    return frame && frame->m_hWnd ? frame : nullptr;
+}
+
+} // namespace
+
+int CmnBusy::Why(bool drawing) const
+{
+    CmnApp* app = CmnGetApp();
+    if (app && app->IsOpeningFiles()) return CmnBusyOpening;
+    CWnd* frame = MainFrame();
+    if (frame && !frame->IsWindowEnabled()) return CmnBusyModal;
+    if (drawing || CmnImg::IsAnswering() || (app && app->IsPumpingWait())) return CmnBusyWaiting;
+    return CmnBusyFree;
+}
+
+bool CmnBusy::PutOffCommand(UINT id, bool drawing) { return PutOff(Item{WM_COMMAND, id, nullptr}, drawing); }
+
+bool CmnBusy::PutOffClose() { return PutOff(Item{WM_CLOSE, 0, nullptr}, false); }
+
+bool CmnBusy::PutOffWork(std::function<void()> work)
+{
+    return work && PutOff(Item{0, 0, std::move(work)}, false);
+}
+
+bool CmnBusy::PutOff(Item item, bool drawing)
+{
+    const int why = Why(drawing);
+    if (why == CmnBusyFree || !MainFrame()) return false;
+    // Inside a wait a message comes again as soon as the wait is over, unless others wait
+    // before it.
+    if (why == CmnBusyWaiting && item.message && m_items.empty()) {
+        PostAfterWait(item.message, item.wParam);
+        return true;
+    }
+    for (const Item& kept : m_items)
+        if (item.message && kept.message == item.message && kept.wParam == item.wParam) return true;
+    // A command put off again while it runs keeps its place before the rest.
+    const bool again = item.message == WM_COMMAND && item.wParam == m_uAgain;
+    if (again) m_uAgain = 0;
+    if (again) m_items.push_front(std::move(item));
+    else m_items.push_back(std::move(item));
+    if (why == CmnBusyWaiting) PostAfterWait(CmnWmBusyFree, 0);
+    return true;
+}
+
+void CmnBusy::PostAfterWait(UINT message, WPARAM wParam)
+{
+    CWnd* frame = MainFrame();
+    if (!frame) return;
+    frame->PostMessage(CmnWmBusyClose);
+    frame->PostMessage(message, wParam);
+}
+
+void CmnBusy::Wake()
+{
+    CWnd* frame = MainFrame();
+    if (frame && !m_items.empty()) frame->PostMessage(CmnWmBusyFree);
+}
+
+void CmnBusy::RunPutOff()
+{
+    // A work that runs a batch or a dialog handles messages: a notice inside it leaves the rest
+    // to this loop.
+    if (m_bRunning) return;
+    m_bRunning = true;
+    while (!m_items.empty()) {
+        const int why = Why();
+        if (why != CmnBusyFree) {
+            if (why == CmnBusyWaiting) PostAfterWait(CmnWmBusyFree, 0);
+            break;
+        }
+        Item item = std::move(m_items.front());
+        m_items.pop_front();
+        CWnd* frame = MainFrame();
+        if (!item.message) {
+            item.work();
+        } else if (item.message == WM_COMMAND) {
+            // As it first came: through the frame's route, which asks here again.
+            m_uAgain = static_cast<UINT>(item.wParam);
+            if (frame) frame->SendMessage(WM_COMMAND, item.wParam);
+            m_uAgain = 0;
+        } else {
+            // The close may end the frame: it comes through the queue, the rest after it.
+            if (frame) frame->PostMessage(item.message, item.wParam);
+            if (frame) frame->PostMessage(CmnWmBusyFree);
+            break;
+        }
+    }
+    m_bRunning = false;
+}
+
+CmnModal::CmnModal()
+{
+    CWnd* frame = MainFrame();
+    if (!frame || !frame->IsWindowEnabled()) return;
+    m_hFrame = frame->m_hWnd;
+    ::EnableWindow(m_hFrame, FALSE);
+}
+
+CmnModal::~CmnModal()
+{
+    if (m_hFrame && ::IsWindow(m_hFrame)) ::EnableWindow(m_hFrame, TRUE);
+}
