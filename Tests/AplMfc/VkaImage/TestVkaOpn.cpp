@@ -112,22 +112,27 @@ TEST_F(OpnTest, ProgressShowsFromTheSecondFileAndAbortStopsSilently)
     EXPECT_EQ(view->pages.size(), 3u);
     view->CloseAll();
 
-    // Abort pressed while the second file opens: the batch stops before the third, quietly.
-    view->onOpen = [&](const char*) {
-        HWND dlg = app->GetOpnStsDlg().m_hWnd;
-        if (!dlg) return;
-        PostMessageA(::GetDlgItem(dlg, IDC_DLGOPNSTS_ABORT), BM_CLICK, 0, 0);
-        for (DWORD start = GetTickCount(); !app->GetOpnStsDlg().IsAborted() && GetTickCount() - start < 5000;)
-            Sleep(5);
-    };
-    VktMsgBox answer({IDOK});
-    EXPECT_EQ(app->BeginOpenFile(), VKE_OK);
-    int rc = app->OpenFile(dir.Path().c_str(), 0, 0, 0);
-    EXPECT_EQ(rc, VKE_STOPPED);
-    EXPECT_EQ(app->EndOpenFile(rc), VKE_OK);
-    EXPECT_EQ(answer.Count(), 0);
-    EXPECT_EQ(view->pages.size(), 2u);
-    EXPECT_EQ(app->IsThreadAlive(), 0);
+    // Abort pressed, or the box closed (Alt+F4), while the second file opens: the batch stops
+    // before the third, quietly.
+    for (bool close : {false, true}) {
+        view->onOpen = [&](const char*) {
+            HWND dlg = app->GetOpnStsDlg().m_hWnd;
+            if (!dlg) return;
+            if (close) PostMessageA(dlg, WM_SYSCOMMAND, SC_CLOSE, 0);
+            else PostMessageA(::GetDlgItem(dlg, IDC_DLGOPNSTS_ABORT), BM_CLICK, 0, 0);
+            for (DWORD start = GetTickCount(); !app->GetOpnStsDlg().IsAborted() && GetTickCount() - start < 5000;)
+                Sleep(5);
+        };
+        VktMsgBox answer({IDOK});
+        EXPECT_EQ(app->BeginOpenFile(), VKE_OK);
+        int rc = app->OpenFile(dir.Path().c_str(), 0, 0, 0);
+        EXPECT_EQ(rc, VKE_STOPPED) << close;
+        EXPECT_EQ(app->EndOpenFile(rc), VKE_OK);
+        EXPECT_EQ(answer.Count(), 0);
+        EXPECT_EQ(view->pages.size(), 2u) << close;
+        EXPECT_EQ(app->IsThreadAlive(), 0);
+        view->CloseAll();
+    }
 }
 
 // A file whose page fails to open is named with the failure and skipped; the files after it

@@ -39,6 +39,7 @@ BEGIN_MESSAGE_MAP(DlgOpnSts, CmnDlg)
     ON_MESSAGE(OpnStsWmSetTop, &ThisClass::OnSetTop)
     ON_MESSAGE(OpnStsWmSetPath, &ThisClass::OnSetPath)
     ON_COMMAND(IDC_DLGOPNSTS_ABORT, &ThisClass::OnBtnAbort)
+    ON_WM_CLOSE()
 END_MESSAGE_MAP()
 
 DlgOpnSts::DlgOpnSts() : CmnDlg(IDD_DLGOPNSTS), m_bInitSts(0), m_bAborted(0), m_iFilCnt(0), m_amPath(), m_bPumping(0) {}
@@ -166,6 +167,8 @@ LRESULT DlgOpnSts::OnSetPath(WPARAM wParam, LPARAM lParam)
     *status = SetPathName(path);
     return 1;
 }
+
+void DlgOpnSts::OnClose() { OnBtnAbort(); }
 
 void DlgOpnSts::OnBtnAbort()
 {

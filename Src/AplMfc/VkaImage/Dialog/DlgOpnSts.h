@@ -35,6 +35,8 @@ protected:
     // Enter and Escape do not end it: only the batch's end does.
     void OnOK() override {}
     void OnCancel() override {}
+    // Closing it (Alt+F4) stops the batch as the abort button does.
+    afx_msg void OnClose();
     afx_msg LRESULT OnIsAbort(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSetTop(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSetPath(WPARAM wParam, LPARAM lParam);
