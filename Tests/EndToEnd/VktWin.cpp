@@ -42,10 +42,13 @@
 //                            nothing left to paint, else 0
 //   VktWin copy-bitmap       a 16 x 16 red device-independent bitmap onto the clipboard, owned
 //                            by a window of this process
+//   VktWin copy-files FOLDER every file of the folder onto the clipboard as a dropped-file list
+//                            (the shell's copy), owned by a window of this process
 //   VktWin save-bitmap PATH  the clipboard's device-independent bitmap written as a bitmap file
 //                            (exit code 1: none there)
 #include <windows.h>
 #include <commctrl.h>
+#include <shlobj.h>
 #include <fcntl.h>
 #include <io.h>
 #include <stdio.h>
@@ -381,10 +384,54 @@ int CloseButton(HWND wnd)
     return 0;
 }
 
+// Puts the block on the clipboard as the format for a window of this process, which stays until
+// the viewers have heard of the change; the block is freed when it could not be put there.
+int CopyBlock(UINT format, HGLOBAL block)
+{
+    HWND owner = CreateWindowExA(0, "STATIC", "VktWin", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    bool done = false;
+    for (int i = 0; i < 10 && !done; ++i) {
+        if (!OpenClipboard(owner)) {
+            Sleep(200);
+            continue;
+        }
+        EmptyClipboard();
+        done = SetClipboardData(format, block) != nullptr;
+        CloseClipboard();
+    }
+    if (!done) GlobalFree(block);
+    MSG msg;
+    for (DWORD start = GetTickCount(); GetTickCount() - start < 500;) {
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+        Sleep(10);
+    }
+    DestroyWindow(owner);
+    return done ? 0 : 1;
+}
+
+// Puts every file of the folder on the clipboard as a dropped-file list, as the shell copies them.
+int CopyFiles(const char* folder)
+{
+    std::string names;
+    WIN32_FIND_DATAA data;
+    HANDLE find = FindFirstFileA((std::string(folder) + "\\*").c_str(), &data);
+    if (find == INVALID_HANDLE_VALUE) return 1;
+    do {
+        if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names += std::string(folder) + "\\" + data.cFileName + '\0';
+    } while (FindNextFileA(find, &data));
+    FindClose(find);
+    names += '\0';
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + names.size());
+    DROPFILES* drop = static_cast<DROPFILES*>(GlobalLock(block));
+    drop->pFiles = sizeof(DROPFILES);
+    memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), names.data(), names.size());
+    GlobalUnlock(block);
+    return CopyBlock(CF_HDROP, block);
+}
+
 // Puts a 16 x 16 red 24-bit DIB on the clipboard for a window of this process.
 int CopyBitmap()
 {
-    HWND owner = CreateWindowExA(0, "STATIC", "VktWin", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
     const int side = 16, row = side * 3;
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, sizeof(BITMAPINFOHEADER) + row * side);
     BYTE* p = static_cast<BYTE*>(GlobalLock(block));
@@ -396,25 +443,7 @@ int CopyBitmap()
         p[sizeof(head) + i + 2] = 255;
     }
     GlobalUnlock(block);
-    bool done = false;
-    for (int i = 0; i < 10 && !done; ++i) {
-        if (!OpenClipboard(owner)) {
-            Sleep(200);
-            continue;
-        }
-        EmptyClipboard();
-        done = SetClipboardData(CF_DIB, block) != nullptr;
-        CloseClipboard();
-    }
-    if (!done) GlobalFree(block);
-    // The owner stays until the viewers have heard of the change.
-    MSG msg;
-    for (DWORD start = GetTickCount(); GetTickCount() - start < 500;) {
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-        Sleep(10);
-    }
-    DestroyWindow(owner);
-    return done ? 0 : 1;
+    return CopyBlock(CF_DIB, block);
 }
 
 // Writes the clipboard's CF_DIB as a bitmap file: a file header before the packed DIB.
@@ -453,6 +482,7 @@ int main(int argc, char** argv)
         return 0;
     }
     if (verb == "copy-bitmap") return CopyBitmap();
+    if (verb == "copy-files" && argc > 2) return CopyFiles(argv[2]);
     if (verb == "save-bitmap" && argc > 2) return SaveBitmap(argv[2]);
     HWND wnd = argc > 2 ? Window(argv[2]) : nullptr;
     if (!wnd) return 1;
