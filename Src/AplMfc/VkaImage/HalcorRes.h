@@ -218,6 +218,10 @@
 #define IDS_VKA_REGISTERED      32853
 #define IDS_VKA_TOOL_FILTER     32854
 #define IDS_VKA_DFL_TOOL        32855
+// A tool or the default tool that cannot run: no program is set for the file's type ("%s": the
+// file), the page has no file (a pasted image not saved; "%s": the page's title).
+#define IDS_VKA_TOOL_NO_ASSOC   32930
+#define IDS_VKA_TOOL_NO_FILE    32931
 // The error report written to the log: with the engine's message for the code, and without.
 #define IDS_VKA_REPORT          32790
 #define IDS_VKA_REPORT_NOMSG    32791

@@ -568,6 +568,39 @@ TEST_F(FilCmdTest, ToolsStartOnTheImageWithTheFocusBack)
     EXPECT_EQ(answer.Seen()[0].text, "ファイルが見つかりません。\n\n" + (dir / "gone.exe"));
 }
 
+// A tool does not run on a page without a file, and says so; a file no program is set for is
+// named as such, not as a file that cannot be opened.
+TEST_F(FilCmdTest, ToolsSayWhyTheyDoNotRun)
+{
+    const std::string tool = VktBesideExe("..\\VktTool.exe"), out = VktBesideExe("..\\VktTool.txt");
+    DeleteFileA(out.c_str());
+    // The test prefix sets no program for this type.
+    const std::string odd = dir / "a.vkq";
+    MakeBmpFile(odd, 8, 8, RGB(255, 0, 0), RGB(0, 0, 255));
+    Put("PciEti_iCurPathName", "1");
+    Put("PciEti_amPathName_1", tool.c_str());
+    RunIn(dir.Path());
+    HWND toolCombo = Panel().CtlWnd(DlbPnlFilCmd::SlotTool);
+    ChildViw* view = app->GetChildViw();
+    ASSERT_EQ(view->OpenPageByPth(odd.c_str(), 0, 0), 0);
+    VktMsgBox answer({IDOK, IDOK, IDOK});
+    EXPECT_EQ(Panel().RunExtTol(), VKE_ERR_SYSTEM) << "the default tool";
+    ASSERT_EQ(view->OpenPageByPth("", 0, 0), 0);
+    ASSERT_EQ(view->SetCurSel(1), 0);
+    const std::string title = view->GetImgPage(1)->GetTitle().GetString();
+    EXPECT_EQ(Panel().RunExtTol(), VKE_NOT_DONE) << "the default tool";
+    SendMessageA(toolCombo, CB_SETCURSEL, 1, 0);
+    Panel().SendMessage(WM_COMMAND, MAKEWPARAM(IDC_FILCMD_TOOL, CBN_SELCHANGE), reinterpret_cast<LPARAM>(toolCombo));
+    EXPECT_EQ(Panel().RunExtTol(), VKE_NOT_DONE) << "an added tool";
+    const std::string noFile = "この頁の画像はファイルに保存されていません。\n\n" + title + "\n\n保存してから実行して下さい。";
+    ASSERT_EQ(answer.Count(), 3);
+    EXPECT_EQ(answer.Seen()[0].text, "この種類のファイルを開くプログラムが設定されていません。\n\n" + odd);
+    EXPECT_EQ(answer.Seen()[1].text, noFile);
+    EXPECT_EQ(answer.Seen()[2].text, noFile);
+    VktPump(200);
+    EXPECT_EQ(GetFileAttributesA(out.c_str()), INVALID_FILE_ATTRIBUTES) << "no tool started";
+}
+
 TEST_F(FilCmdTest, TheTreesFoldersMakeTheHistory)
 {
     Put("PciFpi_iCntPathName_1", "2");

@@ -85,8 +85,9 @@ public:
     int ChgExtTol();
     int DelExtTol();
     // The image path a tool is run on: the origin (preview panel or image page), else the tab
-    // view's current image page, else the shown preview panel's image.
-    CString GetToolImage();
+    // view's current image page, else the shown preview panel's image. A page that has no file
+    // (a pasted image not saved) gives no path and its title in *unnamed.
+    CString GetToolImage(CString* unnamed = nullptr);
 
     // ---- Automatic display ----
     // Mode 2 the file list, 3 the tab pages: 0 started (or one item shown), 1 nothing to show

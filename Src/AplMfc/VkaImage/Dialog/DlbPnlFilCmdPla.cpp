@@ -71,10 +71,23 @@ CString BrowseTool(const char* folder)
     return dialog.DoModal() == 1 ? CString(name) : CString();
 }
 
-// A tool that did not start: one message with its path (32823 when it is gone).
-void ToolFailed(const CString& path)
+// A file the shell did not open (what ShellExecute answered): one message with its path, saying
+// why where the answer tells it: no program set for its type, or the file gone.
+void ToolFailed(const CString& path, HINSTANCE answer)
 {
-    HalcorApp::MsgPath(IsFile(path) ? IDS_VKA_CANNOT_OPEN : IDS_VKA_NOT_FOUND, path, MB_OK | MB_ICONEXCLAMATION);
+    const INT_PTR code = reinterpret_cast<INT_PTR>(answer);
+    const bool noProgram = code == SE_ERR_NOASSOC || code == SE_ERR_ASSOCINCOMPLETE;
+    const int id = noProgram ? IDS_VKA_TOOL_NO_ASSOC : IsFile(path) ? IDS_VKA_CANNOT_OPEN : IDS_VKA_NOT_FOUND;
+    HalcorApp::MsgPath(id, path, MB_OK | MB_ICONEXCLAMATION);
+}
+
+// The shell opens file with parameters (none: null); false, told, when it did not.
+bool ShellRun(const CString& file, const char* parameters, const CString& named)
+{
+    HINSTANCE done = ::ShellExecuteA(FrameWnd(), nullptr, file, parameters, nullptr, SW_SHOWNORMAL);
+    if (reinterpret_cast<INT_PTR>(done) > 32) return true;
+    ToolFailed(named, done);
+    return false;
 }
 
 } // namespace
@@ -266,18 +279,22 @@ int DlbPnlFilCmd::RemoveCmbEntry(VkaPthLst* list, int slot)
 
 // ---- Tools ----
 
-CString DlbPnlFilCmd::GetToolImage()
+CString DlbPnlFilCmd::GetToolImage(CString* unnamed)
 {
     HalcorApp* app = HalcorGetApp();
+    if (unnamed) unnamed->Empty();
     if (!app) return CString();
     DlbPnlPrv* preview = app->GetPnlPrv();
     CWnd* origin = m_hOrgWnd ? CWnd::FromHandlePermanent(m_hOrgWnd) : nullptr;
     if (origin && origin == preview) return preview->GetPathName();
-    if (DlgImg* page = DYNAMIC_DOWNCAST(DlgImg, origin)) return page->GetPathName();
+    DlgImg* page = DYNAMIC_DOWNCAST(DlgImg, origin);
     HalcorViw* view = app->GetChildViw();
     int current = -1;
-    DlgImg* page = view && view->GetCurSel(&current) == VKE_OK && current >= 0 ? view->GetImgPage(current) : nullptr;
-    if (page) return page->GetPathName();
+    if (!page && view && view->GetCurSel(&current) == VKE_OK && current >= 0) page = view->GetImgPage(current);
+    if (page) {
+        if (unnamed && !page->IsNamed()) *unnamed = page->GetTitle();
+        return page->GetPathName();
+    }
     int shown = 0;
     app->IsPnlPrv(&shown);
     return shown && preview ? preview->GetPathName() : CString();
@@ -288,7 +305,7 @@ int DlbPnlFilCmd::RunExtTol()
     HalcorApp* app = HalcorGetApp();
     if (!m_bInit || !app || !app->GetChildViw()) return VKE_NOT_DONE;
     HWND back = m_hOrgCtl;
-    CString tool, image = GetToolImage();
+    CString tool, unnamed, image = GetToolImage(&unnamed);
     int entry = -1, rc = GetCmbPath(SlotTool, &tool, &entry);
     m_hOrgWnd = m_hOrgCtl = nullptr;
     if (rc != VKE_OK) return rc;
@@ -296,21 +313,20 @@ int DlbPnlFilCmd::RunExtTol()
     bool dflTool = entry < 0 && ExactLine(SlotTool, tool) == 0;
     if (entry >= 0) tools.Select(entry);
     CString quoted = "\"" + image + "\"";
-    bool haveImage = IsFile(image);
     rc = VKE_OK;
-    if (!dflTool) {
-        HINSTANCE done = ::ShellExecuteA(FrameWnd(), nullptr, tool, haveImage ? static_cast<const char*>(quoted) : nullptr,
-                                         nullptr, SW_SHOWNORMAL);
-        if (reinterpret_cast<INT_PTR>(done) <= 32) {
-            ToolFailed(tool);
-            rc = VKE_ERR_SYSTEM;
-        }
-    } else if (haveImage) {
-        HINSTANCE done = ::ShellExecuteA(FrameWnd(), nullptr, quoted, nullptr, nullptr, SW_SHOWNORMAL);
-        if (reinterpret_cast<INT_PTR>(done) <= 32) {
-            ToolFailed(image);
-            rc = VKE_ERR_SYSTEM;
-        }
+    // A page without its file (a pasted image not saved, a file gone since) is told: a tool
+    // started without it would not show that page's image. With no page at all the default
+    // tool has nothing to open and another tool starts without a file.
+    if (!unnamed.IsEmpty()) {
+        HalcorApp::MsgPath(IDS_VKA_TOOL_NO_FILE, unnamed, MB_OK | MB_ICONEXCLAMATION);
+        rc = VKE_NOT_DONE;
+    } else if (!image.IsEmpty() && !IsFile(image)) {
+        HalcorApp::MsgPath(IDS_VKA_NOT_FOUND, image, MB_OK | MB_ICONEXCLAMATION);
+        rc = VKE_NOT_DONE;
+    } else if (!dflTool) {
+        if (!ShellRun(tool, image.IsEmpty() ? nullptr : static_cast<const char*>(quoted), tool)) rc = VKE_ERR_SYSTEM;
+    } else if (!image.IsEmpty() && !ShellRun(quoted, nullptr, image)) {
+        rc = VKE_ERR_SYSTEM;
     }
     if (back && ::IsWindow(back)) theCmnSub.SetFocusWnd(back);
     return rc;
