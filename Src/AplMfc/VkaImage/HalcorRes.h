@@ -374,6 +374,7 @@
 #define IDS_VKA_SOP_SPECIAL_DIR 32834
 #define IDS_VKA_SOP_MAKE_DIR    32835
 #define IDS_VKA_SOP_UNDER_ATS   32836
+#define IDS_VKA_SOP_RELATIVE_DIR 32932 // a user folder typed without its drive or network root
 #define IDS_VKA_SOP_BAD_WIDTH   32837
 #define IDS_VKA_SOP_BAD_HEIGHT  32838
 #define IDS_VKA_SOP_BAD_CACHE   32848

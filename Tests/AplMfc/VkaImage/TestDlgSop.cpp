@@ -46,6 +46,10 @@ TEST_F(SopTest, EveryCheckKeepsToItsBoundaries)
         {SopTypBsi, IDC_DLGSOPBSI_DIR, temp / "new  ", 0, [&] { return Cur(Bsi()).strUsrDir == temp / "new"; }},
         {SopTypBsi, IDC_DLGSOPBSI_DIR, temp / "表ソ", 0, [&] { return Cur(Bsi()).strUsrDir == temp / "表ソ"; }},
         {SopTypBsi, IDC_DLGSOPBSI_DIR, "", 0, [&] { return Cur(Bsi()).strUsrDir[0] == '\0'; }},
+        // A name without its drive or network root would land wherever the current folder is.
+        {SopTypBsi, IDC_DLGSOPBSI_DIR, "od\\x", IDS_VKA_SOP_RELATIVE_DIR, nullptr},
+        {SopTypBsi, IDC_DLGSOPBSI_DIR, "\\x", IDS_VKA_SOP_RELATIVE_DIR, nullptr},
+        {SopTypBsi, IDC_DLGSOPBSI_DIR, "C:x", IDS_VKA_SOP_RELATIVE_DIR, nullptr},
         {SopTypPni, IDC_DLGSOPPNI_WIDTH, "0", IDS_VKA_SOP_BAD_WIDTH, nullptr},
         {SopTypPni, IDC_DLGSOPPNI_WIDTH, "1", 0, [&] { return Cur(Pni()).iWidthTmnImg == 1; }},
         // Up to the largest number the settings hold; one above is named too large.
@@ -115,6 +119,13 @@ TEST_F(SopTest, EveryCheckKeepsToItsBoundaries)
     TypeInto(Item(Shi(), IDC_DLGSOPSHI_SCALE), "50.500");
     EXPECT_EQ(Check(Shi()), 0);
     EXPECT_EQ(WndText(Item(Shi(), IDC_DLGSOPSHI_SCALE)), "50.5");
+    // A relative name refused stays as typed.
+    Front(SopTypBsi);
+    TypeInto(Item(Bsi(), IDC_DLGSOPBSI_DIR), "od\\x");
+    EXPECT_EQ(Check(Bsi()), IDS_VKA_SOP_RELATIVE_DIR);
+    EXPECT_EQ(WndText(Item(Bsi(), IDC_DLGSOPBSI_DIR)), "od\\x");
+    Bsi()->SetNewVal();
+    dlg->SetErrorFlag(0);
     VkeSubSetAppMemStr(theCmnAppInf.pSub, &theAppInf.sopSvi.amAtsDir, "");
 }
 

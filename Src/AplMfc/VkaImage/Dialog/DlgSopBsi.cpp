@@ -43,6 +43,18 @@ bool IsInside(const char* path, const char* folder)
     return strncmp(p, f, n) == 0 && p[n] == '\\';
 }
 
+// Whether text (leading blanks aside) names its place by itself: a drive and its root ("C:\\")
+// or a network path ("\\\\"). Any other name would be taken against the current folder, which
+// follows the folder tree, so the folder made would be wherever the tree stood.
+bool IsFullPath(const char* text)
+{
+    while (*text == ' ') ++text;
+    auto separator = [](char c) { return c == '\\' || c == '/'; };
+    if (separator(text[0])) return separator(text[1]);
+    const bool letter = (text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z');
+    return letter && text[1] == ':' && separator(text[2]);
+}
+
 } // namespace
 
 DlgSopBsi::DlgSopBsi(DlgSetOpt* owner) : DlgSop(IDD_DLGSOPBSI, owner, GF_DlgSopBsiWndPrcCtl)
@@ -177,6 +189,7 @@ void DlgSopBsi::CheckDir(VkiCtl* checked)
         v.strUsrDir[0] = '\0';
         return;
     }
+    if (rc == VKE_OK && !IsFullPath(text)) return RejectSlot(checked, SlotDir, IDS_VKA_SOP_RELATIVE_DIR);
     if (rc != VKE_OK || VkeSubGetPathName(Sub(), path, text, sizeof(path)) != VKE_OK)
         return RejectSlot(checked, SlotDir, IDS_VKA_SOP_BAD_DIR);
     ShowValue(SlotDir, path);
