@@ -127,6 +127,21 @@ TEST_F(FilDlgTest, TheSaveDialogLeavesItsChoiceInTheSettingsAndNoFileBehind)
     EXPECT_EQ(type, "4");
     EXPECT_EQ(quality, "75");
     EXPECT_EQ(shown, BST_CHECKED);
+
+    // The quality box counts for JPEG alone: with PNG chosen, a quality it would refuse stops no
+    // save and is not kept.
+    seen = VktDrive([&] { EXPECT_EQ(Save("own.bmp"), 1); },
+                    {[&](HWND sys) {
+                        ChooseType(sys, 1);
+                        ::SetDlgItemTextA(Part(sys), IDC_DLGSAV_QUALITY, "200");
+                        ChooseType(sys, 5);
+                        Name("q.png")(sys);
+                    },
+                     nullptr, nullptr},
+                    {IDOK, IDOK, IDCANCEL}); // a refusal's box and the dialog again, were it refused
+    ASSERT_EQ(seen.size(), 1u) << seen.back().text;
+    EXPECT_EQ(svi.iImgType, 5);
+    EXPECT_EQ(svi.lQltJpg, 75);
 }
 
 TEST_F(FilDlgTest, TheSaveDialogSavesInTheFolderTypedInTheNameBox)
@@ -190,7 +205,7 @@ TEST_F(FilDlgTest, TheSaveDialogRefusesWhatCannotBeSavedAndStaysOpen)
         std::vector<int> answers; // the messages' buttons, in order
         std::vector<std::string> texts;
     } cases[] = {
-        {"quality above 100 for BMP", "q.bmp", 2, "101", {IDOK}, {Msg(IDS_VKA_BAD_QUALITY)}},
+        {"quality above 100", "q.jpg", 1, "101", {IDOK}, {Msg(IDS_VKA_BAD_QUALITY)}},
         {"negative quality", "q.jpg", 1, "-1", {IDOK}, {Msg(IDS_VKA_BAD_QUALITY)}},
         {"letters", "q.jpg", 1, "abc", {IDOK}, {Msg(IDS_VKA_BAD_QUALITY)}},
         {"full-width digits", "q.jpg", 1, "１０", {IDOK}, {Msg(IDS_VKA_BAD_QUALITY)}},

@@ -303,9 +303,12 @@ BOOL DlgSav::OnFileNameOK()
         return TRUE;
     }
 
-    SavRec sav = {CurType(), 0, IsDlgButtonChecked(IDC_DLGSAV_CHKEXT) == BST_CHECKED ? 1 : 0,
+    SavRec sav = {CurType(), m_sav.lQltJpg, IsDlgButtonChecked(IDC_DLGSAV_CHKEXT) == BST_CHECKED ? 1 : 0,
                   IsDlgButtonChecked(IDC_DLGSAV_ORGSIZ) == BST_CHECKED ? 1 : 0};
-    if (!ReadQuality(&sav.lQltJpg)) {
+    // The quality box counts for JPEG alone (it is disabled for the other types): another type
+    // takes a quality it holds and keeps the last one otherwise, never refused for a box the
+    // user cannot edit there.
+    if (!ReadQuality(&sav.lQltJpg) && sav.iImgType == 1) {
         Box(IDS_VKA_BAD_QUALITY, nullptr, MB_OK | MB_ICONEXCLAMATION);
         ::PostMessageA(m_hSysDlg, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(::GetDlgItem(m_hWnd, IDC_DLGSAV_QUALITY)), TRUE);
         return TRUE;

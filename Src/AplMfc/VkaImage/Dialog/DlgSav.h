@@ -1,8 +1,8 @@
 // The save-as dialog of an image page (template 114 below the system's save dialog): the save
 // type (the application's image types 1 JPEG, 2 BMP, 3 GIF, 4 TIFF, 5 PNG), the JPEG quality
-// (0 to 100, asked for whatever the type), the extension check and the size saved (the image's
+// (0 to 100, its box enabled for JPEG alone), the extension check and the size saved (the image's
 // own, or the size shown). The name follows the type while the user types; OK checks the path
-// (32822), another open page's file (32824), overwriting (32815), the quality (32839), the
+// (32822), another open page's file (32824), overwriting (32815), the quality for JPEG (32839), the
 // extension (32828, with the check box set) and that the file can be written (32827; the probe
 // leaves no file behind where there was none and changes no existing file). The dialog writes
 // no image: it leaves the choice in the application's save settings (theAppInf.svi), which also
