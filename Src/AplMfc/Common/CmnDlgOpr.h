@@ -66,8 +66,9 @@ public:
     CmnDlgOpr(const CmnDlgOpr&) = delete;
     CmnDlgOpr& operator=(const CmnDlgOpr&) = delete;
 
-    // TTN_NEEDTEXTA of a tool identified by its window: the message of the control's input
-    // error as the tip text; FALSE (the framework answers) in every other case.
+    // TTN_NEEDTEXTA of a tool identified by its window: the message of the input error the
+    // control holds from its last check as the tip text (the tip checks nothing and takes no
+    // value); FALSE (the framework answers) in every other case.
     virtual BOOL OnTtnNeedText(UINT id, NMHDR* pNMHDR, LRESULT* pResult);
 
     // ---- The information ----

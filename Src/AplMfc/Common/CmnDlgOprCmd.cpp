@@ -279,8 +279,12 @@ BOOL CmnDlgOpr::OnTtnNeedText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
     NMTTDISPINFOA* info = reinterpret_cast<NMTTDISPINFOA*>(pNMHDR);
     int slot = (info->uFlags & TTF_IDISHWND) ? CtlSlotByWnd(reinterpret_cast<HWND>(pNMHDR->idFrom)) : -1;
     if (slot < 0) return FALSE;
-    GetData(m_inf.ppCtl[slot], &m_inf.dti, 0);
-    int code = m_inf.iErrCode;
+    // The error the control holds from its last check (the focus leaving it, Return, OK): the
+    // tip runs no check of its own, which would take a value still being typed into the
+    // settings (a window's GetData takes what it checks) and forget the window's recorded error.
+    int error = 0, code = 0;
+    VkiCtl* ctl = m_inf.ppCtl[slot];
+    if (VkeCtlGetErrorFlag(ctl, &error) != VKE_OK || error != 1 || VkeCtlGetErrorCode(ctl, &code) != VKE_OK) return FALSE;
     if (code >= 0 && code <= 4) return FALSE;
     CString text = GetErrMsgStr(code);
     if (text.IsEmpty()) return FALSE;

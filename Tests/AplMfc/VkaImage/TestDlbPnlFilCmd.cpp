@@ -454,6 +454,35 @@ TEST_F(FilCmdTest, AStartWithAnIntervalTheBoxRefusesSaysSoAndDoesNotRun)
     }
 }
 
+// The interval is taken as its box is left: a tip asked while it is typed (the pointer resting on
+// the box) takes nothing, so a number refused as the box is left is never in the settings.
+TEST_F(FilCmdTest, AnIntervalIsTakenWhenItsBoxIsLeftNotWhileItIsTyped)
+{
+    Put("PciAii_iPerInd", "1500");
+    RunIn(dir.Path());
+    const HWND box = Panel().CtlWnd(DlbPnlFilCmd::SlotPerInd);
+    auto tip = [&] {
+        NMTTDISPINFOA tip = {};
+        tip.hdr.idFrom = reinterpret_cast<UINT_PTR>(box);
+        tip.hdr.code = TTN_NEEDTEXTA;
+        tip.uFlags = TTF_IDISHWND;
+        Panel().SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&tip));
+    };
+    TypeInto(box, "9999999");
+    tip();
+    for (char c : std::string("9999")) {
+        ::SendMessageA(box, WM_CHAR, static_cast<BYTE>(c), 1);
+        tip();
+    }
+    EXPECT_EQ(theAppInf.pciAii.iPerInd, 1500) << "nothing taken while typed";
+    FocusItem(Panel().m_hWnd, Panel().CtlWnd(DlbPnlFilCmd::SlotTool));
+    VktPump();
+    EXPECT_EQ(theAppInf.pciAii.iPerInd, 1500) << "refused as the box is left";
+    int error = 0;
+    VkeCtlGetErrorFlag(Panel().Ctl(DlbPnlFilCmd::SlotPerInd), &error);
+    EXPECT_EQ(error, 1);
+}
+
 TEST_F(FilCmdTest, OneItemIsSelectedWithoutATimerAndNoneShowsNothing)
 {
     CreateDirectoryA((dir / "empty").c_str(), nullptr);
