@@ -341,6 +341,73 @@ TEST_F(OprTest, AFixedSizeLargerThanThePictureShowsTheSizeTheFrameTakes)
     }
 }
 
+// A size is taken once, as its box is left or Return is pressed, never while it is typed (a tip
+// asked then, the pointer resting on the box, takes nothing); with a page it is limited to the
+// picture, without one to the largest picture the program holds.
+TEST_F(OprTest, ASizeIsTakenWhenItsBoxIsLeftNotWhileItIsTyped)
+{
+    Start();
+    theAppInf.poi.pri.iOrientation = 1;
+    const std::string small = dir / "small.bmp";
+    MakeBmpFile(small, 40, 30, RGB(0, 255, 0), RGB(0, 0, 255));
+    ASSERT_NE(OpenShown(small), nullptr);
+    ASSERT_EQ(opr->SetFrmMod(2, 0), 0);
+    ASSERT_EQ(opr->SetShwFrmFlag(0, 0), 0);
+    ASSERT_EQ(opr->SetFrmSiz(20, 10, 0), 0);
+    const Fri& fri = theAppInf.poi.fri;
+    auto tip = [this](int slot) {
+        NMTTDISPINFOA tip = {};
+        tip.hdr.idFrom = reinterpret_cast<UINT_PTR>(Wnd(slot));
+        tip.hdr.code = TTN_NEEDTEXTA;
+        tip.uFlags = TTF_IDISHWND;
+        opr->SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&tip));
+    };
+    auto text = [this](int slot) {
+        char shown[32] = {};
+        ::GetWindowTextA(Wnd(slot), shown, sizeof(shown));
+        return std::string(shown);
+    };
+    // Typed with tips between the keys: the box keeps every digit, the setting waits.
+    TypeInto(Wnd(OprCtlWidth), "99");
+    tip(OprCtlWidth);
+    for (char c : std::string("999999")) {
+        ::SendMessageA(Wnd(OprCtlWidth), WM_CHAR, static_cast<BYTE>(c), 1);
+        tip(OprCtlWidth);
+    }
+    EXPECT_EQ(text(OprCtlWidth), "99999999");
+    EXPECT_EQ(fri.iWidth, 20) << "nothing taken while typed";
+    // Return takes it, once, limited to the picture.
+    MSG key = {};
+    key.hwnd = Wnd(OprCtlWidth);
+    key.message = WM_KEYDOWN;
+    key.wParam = VK_RETURN;
+    EXPECT_TRUE(opr->PreTranslateMessage(&key));
+    EXPECT_EQ(fri.iWidth, 40);
+    EXPECT_EQ(text(OprCtlWidth), "40");
+
+    // Without a page: the box left takes it; a height no picture of that width can have gives way.
+    CloseAll();
+    VktPump();
+    ASSERT_EQ(opr->GetDlgImg(), nullptr);
+    const struct {
+        int slot, other;
+        const char* typed;
+        int width, height;
+    } rows[] = {{OprCtlWidth, OprCtlHeight, "99999999", 99999999, 10},
+                {OprCtlHeight, OprCtlWidth, "99999999", 99999999, 171},
+                {OprCtlWidth, OprCtlHeight, "2147483647", 100467040, 171}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.typed);
+        TypeInto(Wnd(row.slot), row.typed);
+        tip(row.slot);
+        FocusItem(opr->m_hWnd, Wnd(row.other));
+        VktPump();
+        EXPECT_EQ(fri.iWidth, row.width);
+        EXPECT_EQ(fri.iHeight, row.height);
+        EXPECT_EQ(Shown(row.slot), std::to_string(row.slot == OprCtlWidth ? row.width : row.height)) << "the box shows it";
+    }
+}
+
 TEST_F(OprTest, TheFontButtonsTipIsTheFacesName)
 {
     Start();

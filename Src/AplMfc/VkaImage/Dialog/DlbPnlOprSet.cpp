@@ -4,6 +4,7 @@
 #include "DlbPnlOpr.h"
 #include "CmnSub.h"
 #include "DlgImg.h"
+#include "DlgImgGeo.h"
 #include "Halcor.h"
 #include "HalcorRes.h"
 #include "HalcorViw.h"
@@ -170,8 +171,12 @@ int DlbPnlOpr::SetFrmSiz(int width, int height, int notify)
     const bool same = width == fri.iWidth && height == fri.iHeight, valid = width >= 1 && height >= 1;
     int rc = SetPrt("SetFrmSiz", same, valid, OprCtlWidth, notify, [&](DlgImg* p) -> int {
                         if (p) return p->SetFrmSiz(width, height);
-                        theAppInf.poi.fri.iWidth = width;
-                        theAppInf.poi.fri.iHeight = height;
+                        // Without a page a fixed size is kept to what a frame can be.
+                        const SIZE size = fri.iMode == FrmModeFixedSize
+                                              ? FrmLargestSize(width, height, width != fri.iWidth)
+                                              : SIZE{width, height};
+                        theAppInf.poi.fri.iWidth = size.cx;
+                        theAppInf.poi.fri.iHeight = size.cy;
                         return VKE_OK;
                     });
     // An unchanged size leaves both edits alone: a height typed meanwhile is still to be read.

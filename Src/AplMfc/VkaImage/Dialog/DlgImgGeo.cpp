@@ -186,6 +186,16 @@ SIZE FrmFixedSize(int width, int height, SIZE image)
     return SIZE{std::min<LONG>(width, image.cx), std::min<LONG>(height, image.cy)};
 }
 
+SIZE FrmLargestSize(int width, int height, bool widthGives)
+{
+    auto rowBytes = [](long long w) { return (w + 31) / 32 * 4; };
+    long long w = width, h = height;
+    if (w < 1 || h < 1 || rowBytes(w) * h <= INT_MAX) return SIZE{width, height};
+    if (widthGives) w = std::max<long long>(1, INT_MAX / h / 4 * 32);
+    if (!widthGives || rowBytes(w) * h > INT_MAX) h = INT_MAX / rowBytes(w);
+    return SIZE{Clamp(w), Clamp(h)};
+}
+
 int FrmMoveCode(int dx, int dy)
 {
     if (dx < 1) return dy < 1 ? FrmHitTopLeft : FrmHitBottomLeft;

@@ -71,6 +71,11 @@ int FrmClip(RECT* r, bool moving, const FrmRule& rule, SIZE image);
 // The size a fixed-size frame takes in an image of that size: the one asked for, no larger than
 // the image (a cut or a print of the frame reads nothing outside it).
 SIZE FrmFixedSize(int width, int height, SIZE image);
+// The size a fixed-size frame can have with no image to fit: no larger than the largest picture
+// the program holds, whose rows of one bit a pixel, each rounded up to four bytes, take at most
+// the largest int of bytes (the image size a bitmap records). The side typed gives way to the
+// other (the width when widthGives); a height no width can stand beside gives way too.
+SIZE FrmLargestSize(int width, int height, bool widthGives);
 
 // The direction of a move by (dx, dy) as the code of its leading corner.
 int FrmMoveCode(int dx, int dy);
