@@ -13,6 +13,7 @@ END_MESSAGE_MAP()
 
 namespace {
 const int kPanePad = 8; // the pane's edges and the space around its text
+const char kEllipsis[] = "..."; // ends a text cut to its pane
 const UINT kDrawStyles = SBPS_NOBORDERS | SBPS_POPOUT | SBPS_OWNERDRAW;
 } // namespace
 
@@ -58,8 +59,19 @@ BOOL CStatusBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, UI
 int CStatusBar::TextWidth(LPCSTR lpszText)
 {
     if (!m_hWnd || !lpszText || !*lpszText) return 0;
+    // The bar's font, measured at the code page the control reads its text in (the system's): a
+    // font of another character set (Wine gives the bar an ANSI one) takes a double-byte text
+    // byte by byte and finds it wider than it shows.
+    HFONT own = reinterpret_cast<HFONT>(SendMessage(WM_GETFONT));
+    HGDIOBJ font = own;
+    CFont measure;
+    LOGFONTA lf = {};
+    if (own && ::GetObjectA(own, sizeof(lf), &lf) == sizeof(lf) && lf.lfCharSet != DEFAULT_CHARSET) {
+        lf.lfCharSet = DEFAULT_CHARSET;
+        if (measure.CreateFontIndirect(&lf)) font = measure.m_hObject;
+    }
     CClientDC dc(this);
-    CDCSelect font(dc.m_hDC, reinterpret_cast<HGDIOBJ>(SendMessage(WM_GETFONT)));
+    CDCSelect selected(dc.m_hDC, font);
     return dc.GetTextExtent(lpszText, static_cast<int>(strlen(lpszText))).cx;
 }
 
@@ -79,7 +91,6 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
         m_panes.push_back(pane);
     }
     UpdateParts();
-    for (int i = 0; i < GetCount(); ++i) ShowPaneText(i);
     return TRUE;
 }
 
@@ -91,7 +102,6 @@ void CStatusBar::SetPaneInfo(int nIndex, UINT nID, UINT nStyle, int cxWidth)
     pane.nStyle = nStyle;
     pane.cxText = std::max(0, cxWidth);
     UpdateParts();
-    ShowPaneText(nIndex);
 }
 
 void CStatusBar::GetPaneInfo(int nIndex, UINT& nID, UINT& nStyle, int& cxWidth) const
@@ -149,8 +159,39 @@ void CStatusBar::ShowPaneText(int nIndex)
 {
     if (!m_hWnd || !IsPane(nIndex)) return;
     const Pane& pane = m_panes[static_cast<size_t>(nIndex)];
-    LPCSTR text = (pane.nStyle & SBPS_DISABLED) ? "" : static_cast<LPCSTR>(pane.strText);
-    SendMessage(SB_SETTEXTA, static_cast<WPARAM>(nIndex) | (pane.nStyle & kDrawStyles), reinterpret_cast<LPARAM>(text));
+    CString text = (pane.nStyle & SBPS_DISABLED) ? CString() : pane.strText;
+    if (!(pane.nStyle & SBPS_OWNERDRAW)) text = FittedText(nIndex, text);
+    SendMessage(SB_SETTEXTA, static_cast<WPARAM>(nIndex) | (pane.nStyle & kDrawStyles),
+                reinterpret_cast<LPARAM>(static_cast<LPCSTR>(text)));
+}
+
+CString CStatusBar::FittedText(int nIndex, const CString& text)
+{
+    RECT part = {};
+    if (text.IsEmpty() || !SendMessage(SB_GETRECT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(&part)))
+        return text;
+    const int room = static_cast<int>(part.right - part.left) - kPanePad;
+    if (TextWidth(text) <= room) return text;
+    // The longest start of whole characters that fits with the ellipsis after it.
+    std::vector<int> ends;
+    for (LPCSTR p = text; *p;) {
+        p = ::CharNextExA(CP_ACP, p, 0);
+        ends.push_back(static_cast<int>(p - static_cast<LPCSTR>(text)));
+    }
+    // Dots and blanks before the ellipsis go (a folder shown as "C:\...\x" cut after its own dots
+    // would read "C:\......"); neither byte is ever the second byte of a character.
+    auto cut = [&](size_t count) {
+        int length = count ? ends[count - 1] : 0;
+        while (length > 0 && (text[length - 1] == '.' || text[length - 1] == ' ')) --length;
+        return text.Left(length) + kEllipsis;
+    };
+    size_t low = 0, high = ends.size() - 1; // characters kept: low fits (or nothing does), high does not
+    while (low < high) {
+        const size_t mid = (low + high + 1) / 2;
+        if (TextWidth(cut(mid)) <= room) low = mid;
+        else high = mid - 1;
+    }
+    return cut(low);
 }
 
 void CStatusBar::UpdateParts()
@@ -171,15 +212,20 @@ void CStatusBar::UpdateParts()
         if ((pane.nStyle & SBPS_STRETCH) && stretch < 0) stretch = i;
         else fixed += pane.cxText + kPanePad;
     }
-    int extra = std::max(0, static_cast<int>(client.Width()) - grip - fixed);
+    // The panes end where the sizing grip begins: a bar too narrow for them all narrows the last
+    // ones, and the last reaches that edge, inside the frame.
+    const int right = std::max(0, static_cast<int>(client.Width()) - grip);
+    int extra = std::max(0, right - fixed);
     std::vector<int> edges(static_cast<size_t>(n));
     int x = 0;
     for (int i = 0; i < n; ++i) {
         x += i == stretch ? extra : m_panes[static_cast<size_t>(i)].cxText + kPanePad;
-        edges[static_cast<size_t>(i)] = x;
+        edges[static_cast<size_t>(i)] = std::min(x, right);
     }
-    edges.back() = -1; // the last pane reaches the right edge
+    edges.back() = right;
     SendMessage(SB_SETPARTS, static_cast<WPARAM>(n), reinterpret_cast<LPARAM>(edges.data()));
+    // What fits each pane follows its width.
+    for (int i = 0; i < n; ++i) ShowPaneText(i);
 }
 
 void CStatusBar::OnSize(UINT, int, int)

@@ -49,7 +49,10 @@ private:
     };
     bool IsPane(int nIndex) const { return nIndex >= 0 && nIndex < GetCount(); }
     void UpdateParts();
+    // The pane's text as it shows: one wider than the pane's room is cut at a character and ends
+    // with "..." (the whole text stays the pane's).
     void ShowPaneText(int nIndex);
+    CString FittedText(int nIndex, const CString& text);
     int TextWidth(LPCSTR lpszText);
     std::vector<Pane> m_panes;
     int m_nHeight; // the control's own height for its font

@@ -97,13 +97,57 @@ TEST_F(FrameTest, StatusPanes)
     CRect pane, bar;
     status.GetItemRect(1, &pane);
     status.GetClientRect(&bar);
+    // The last pane ends where the sizing grip begins, inside the frame.
+    const int grip = (status.GetStyle() & SBARS_SIZEGRIP) ? ::GetSystemMetrics(SM_CXVSCROLL) : 0;
     EXPECT_GE(pane.Width(), 200);
-    EXPECT_EQ(pane.right, bar.right);
+    EXPECT_EQ(pane.right, bar.right - grip);
     EXPECT_TRUE(status.SetPaneText(1, "3/10 頁", TRUE));
-    char text[32] = {};
+    char text[1024] = {};
     status.SendMessage(SB_GETTEXTA, 1, reinterpret_cast<LPARAM>(text));
     EXPECT_STREQ(text, "3/10 頁");
     EXPECT_FALSE(status.SetPaneText(5, "x"));
+
+    // A pane wider than the bar ends inside it; a text wider than the pane shows its start, cut
+    // at a character, with "..." after it, and stays whole as the pane's text.
+    status.SetPaneInfo(1, ID_INDICATOR_PAGE, SBPS_NORMAL, bar.Width() * 2);
+    status.GetItemRect(1, &pane);
+    EXPECT_LT(pane.left, 8) << "the stretching pane gave it its room";
+    EXPECT_EQ(pane.right, bar.right - grip);
+    std::string whole;
+    for (int i = 0; i < 60; ++i) whole += "表ソ" + std::to_string(i) + " ";
+    EXPECT_TRUE(status.SetPaneText(1, whole.c_str(), TRUE));
+    EXPECT_EQ(std::string(status.GetPaneText(1)), whole);
+    memset(text, 0, sizeof(text));
+    status.SendMessage(SB_GETTEXTA, 1, reinterpret_cast<LPARAM>(text));
+    const std::string shown = text;
+    ASSERT_GT(shown.size(), 3u);
+    EXPECT_EQ(shown.substr(shown.size() - 3), "...");
+    const std::string kept = shown.substr(0, shown.size() - 3);
+    EXPECT_EQ(whole.compare(0, kept.size(), kept), 0) << shown;
+    size_t at = 0;
+    while (at < kept.size()) at = static_cast<size_t>(::CharNextExA(932, whole.c_str() + at, 0) - whole.c_str());
+    EXPECT_EQ(at, kept.size()) << "cut at a character";
+    // As painted: the text ends inside its pane, near its end (a measure in a font of another
+    // character set took the double-byte text as wider and cut it early).
+    {
+        VktPump();
+        VktDib dib(bar.Width(), bar.Height());
+        status.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dib.Dc()), PRF_CLIENT);
+        int ink = -1;
+        for (int x = pane.left; x < bar.right; ++x)
+            for (int y = 0; y < bar.Height(); ++y) {
+                const COLORREF c = dib.At(x, y);
+                if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 200) ink = x;
+            }
+        EXPECT_LT(ink, pane.right) << "it fits its pane";
+        EXPECT_GT(ink, pane.right - 30) << "it fills its pane";
+    }
+    // Wider again, more of it shows.
+    ::SetWindowPos(frame->m_hWnd, nullptr, 0, 0, 1200, 400, SWP_NOMOVE | SWP_NOZORDER);
+    frame->RecalcLayout();
+    char wider[1024] = {};
+    status.SendMessage(SB_GETTEXTA, 1, reinterpret_cast<LPARAM>(wider));
+    EXPECT_GT(strlen(wider), shown.size());
     static const UINT missing[] = {ID_SEPARATOR, ID_TEST_NOHANDLER};
     status.SetIndicators(missing, 2);
     EXPECT_EQ(status.GetPaneText(1), CString(""));
