@@ -2,6 +2,8 @@
 #include <commctrl.h>
 #include <shellapi.h>
 #include <stdio.h>
+#include <stdlib.h>
+#include <algorithm>
 
 VktTempDir::VktTempDir()
 {
@@ -67,6 +69,61 @@ std::string VktReadFile(const std::string& path)
     while ((n = fread(buf, 1, sizeof(buf), f)) > 0) out.append(buf, n);
     fclose(f);
     return out;
+}
+
+std::vector<std::string> VktListFiles(const std::string& folder)
+{
+    std::vector<std::string> files;
+    WIN32_FIND_DATAA fd;
+    HANDLE h = FindFirstFileA((folder + "\\*").c_str(), &fd);
+    if (h == INVALID_HANDLE_VALUE) return files;
+    do {
+        if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            files.push_back(std::string(fd.cFileName) + " " + std::to_string(fd.nFileSizeLow));
+    } while (FindNextFileA(h, &fd));
+    FindClose(h);
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+VktSmallDisk::VktSmallDisk()
+{
+    const char* unix = getenv("VKT_SMALL_DISK");
+    if (!unix || !*unix) return;
+    std::string path = std::string("Z:") + unix + "\\files";
+    std::replace(path.begin(), path.end(), '/', '\\');
+    VktRemoveTree(path);
+    if (CreateDirectoryA(path.c_str(), nullptr)) m_path = path;
+}
+
+VktSmallDisk::~VktSmallDisk()
+{
+    Empty();
+    if (!m_path.empty()) VktRemoveTree(m_path);
+}
+
+bool VktSmallDisk::Fill()
+{
+    if (m_path.empty()) return false;
+    HANDLE h = CreateFileA((m_path + "\\..\\fill").c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    SetFilePointer(h, 0, nullptr, FILE_END);
+    // Large pieces, then single bytes for what is left of the last block.
+    static const char zeros[65536] = {};
+    for (DWORD piece = sizeof(zeros); piece > 0; piece /= 16) {
+        DWORD written = 0;
+        while (WriteFile(h, zeros, piece, &written, nullptr) && written == piece) {
+        }
+    }
+    CloseHandle(h);
+    ULARGE_INTEGER free = {};
+    return GetDiskFreeSpaceExA((m_path + "\\").c_str(), &free, nullptr, nullptr) && free.QuadPart == 0;
+}
+
+void VktSmallDisk::Empty()
+{
+    if (!m_path.empty()) DeleteFileA((m_path + "\\..\\fill").c_str());
 }
 
 std::string VktLongFullPath(const std::string& path)

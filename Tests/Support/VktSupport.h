@@ -92,6 +92,28 @@ void MakeBmpFile(const std::string& path, int width, int height, const std::func
 // Reads a whole file; empty when it cannot be read.
 std::string VktReadFile(const std::string& path);
 
+// The folder's files (not its folders), "name size" each, in name order.
+std::vector<std::string> VktListFiles(const std::string& folder);
+
+// A fresh folder on the session's small volume (scripts/wine-alone --small-disk), "" without
+// one; removed at the end.
+class VktSmallDisk {
+public:
+    VktSmallDisk();
+    ~VktSmallDisk();
+    VktSmallDisk(const VktSmallDisk&) = delete;
+    VktSmallDisk& operator=(const VktSmallDisk&) = delete;
+    const std::string& Path() const { return m_path; }
+    std::string operator/(const std::string& name) const { return m_path + "\\" + name; }
+    // Fills the volume to its last byte (a file of its own beside the others); Empty takes it
+    // away again. False when the volume still takes a byte.
+    bool Fill();
+    void Empty();
+
+private:
+    std::string m_path;
+};
+
 // The platform's own full form of a path: made absolute, then long where it exists, else its
 // folder long and the name as written (the engine's path functions answer the same).
 std::string VktLongFullPath(const std::string& path);

@@ -15,6 +15,9 @@ class CDocTemplate;
 class CDocument;
 class CRecentFileList;
 
+// A section of the settings file as its lines (CWinAppProfile.cpp).
+struct AfxIniSection;
+
 class CWinApp : public CWinThread {
     DECLARE_DYNAMIC(CWinApp)
 
@@ -89,9 +92,11 @@ public:
     // memory the caller deletes with delete[]; FALSE (and null, 0) when missing or malformed.
     BOOL GetProfileBinary(LPCSTR lpszSection, LPCSTR lpszEntry, LPBYTE* ppData, UINT* pBytes);
     BOOL WriteProfileBinary(LPCSTR lpszSection, LPCSTR lpszEntry, LPBYTE pData, UINT nBytes);
-    // Between these two the writes are kept in memory and each section is written once at the
-    // end, its other entries kept (Wine rewrites the whole file at every single write, about
-    // 2 ms). Reads meanwhile see the file as it was. FALSE when a section could not be written.
+    // Between these two the writes are kept in memory and the file is written once at the end,
+    // whole (AfxWriteWholeFile), its other sections and entries kept byte for byte (Wine rewrites
+    // the whole file at every single write, about 2 ms, and a write cut short loses it all).
+    // Reads meanwhile see the file as it was. FALSE, with the last error telling why, when the
+    // file could not be written: it is then as it was.
     void BeginProfileWrites() { m_bHoldProfileWrites = true; }
     BOOL EndProfileWrites();
 
@@ -146,6 +151,8 @@ private:
     bool m_bHoldProfileWrites = false;
     std::vector<ProfileSection> m_profileWrites;
     void HoldProfileWrite(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszValue);
+    // The writes held applied to the file's sections.
+    void ApplyProfileWrites(std::vector<AfxIniSection>* sections) const;
 };
 
 CWinApp* AfxGetApp();

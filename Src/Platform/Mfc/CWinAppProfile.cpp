@@ -1,5 +1,6 @@
 // The application's settings file (an ini file named by m_pszProfileName).
 #include "CWinApp.h"
+#include "MfcFile.h"
 #include <stdio.h>
 #include <string.h>
 #include <algorithm>
@@ -44,30 +45,55 @@ BOOL CWinApp::WriteProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lp
 
 // ---- Writes held back ----
 
+// The settings file as lines, each with its own line end; a section's lines follow its header.
+struct AfxIniSection {
+    std::string header; // "[name]" and its line end; empty for the lines before the first section
+    std::string name;
+    std::vector<std::string> lines;
+};
+
 namespace {
 
-// The section's lines as the file holds them ("entry=value").
-std::vector<std::string> ReadSectionLines(LPCSTR section, LPCSTR file)
+std::string Trimmed(const std::string& text)
 {
-    std::vector<std::string> lines;
-    // The call reports size - 2 when the section was cut: grow until it fits.
-    for (DWORD size = 4096; size <= 1u << 24; size *= 4) {
-        std::string buf(size, '\0');
-        DWORD n = GetPrivateProfileSectionA(section, &buf[0], size, file);
-        if (n >= size - 2) continue;
-        for (const char* p = buf.c_str(); *p && p < buf.c_str() + n; p += strlen(p) + 1) lines.emplace_back(p);
-        break;
+    const size_t from = text.find_first_not_of(" \t\r\n");
+    if (from == std::string::npos) return std::string();
+    return text.substr(from, text.find_last_not_of(" \t\r\n") - from + 1);
+}
+
+std::vector<AfxIniSection> SplitSections(const std::string& text)
+{
+    std::vector<AfxIniSection> sections(1);
+    for (size_t at = 0; at < text.size();) {
+        size_t end = text.find('\n', at);
+        end = end == std::string::npos ? text.size() : end + 1;
+        std::string line = text.substr(at, end - at);
+        at = end;
+        const std::string trimmed = Trimmed(line);
+        if (trimmed.size() >= 2 && trimmed.front() == '[' && trimmed.back() == ']') {
+            if (line.back() != '\n') line += "\r\n";
+            sections.push_back(AfxIniSection{line, trimmed.substr(1, trimmed.size() - 2), {}});
+        } else {
+            sections.back().lines.push_back(line);
+        }
     }
-    return lines;
+    return sections;
 }
 
 // Whether the line holds the entry (letter case aside, as the profile compares names).
 bool IsEntryLine(const std::string& line, const CString& entry)
 {
-    size_t eq = line.find('=');
-    std::string name = line.substr(0, eq);
-    while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.pop_back();
-    return _stricmp(name.c_str(), entry) == 0;
+    const std::string name = Trimmed(line.substr(0, line.find('=')));
+    return !name.empty() && name[0] != ';' && _stricmp(name.c_str(), entry) == 0;
+}
+
+bool HasEntries(const AfxIniSection& section)
+{
+    for (const std::string& line : section.lines) {
+        const std::string trimmed = Trimmed(line);
+        if (!trimmed.empty() && trimmed[0] != ';') return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -89,35 +115,68 @@ void CWinApp::HoldProfileWrite(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpsz
     section->writes.push_back(ProfileWrite{lpszEntry, lpszValue ? lpszValue : "", lpszValue == nullptr});
 }
 
-BOOL CWinApp::EndProfileWrites()
+void CWinApp::ApplyProfileWrites(std::vector<AfxIniSection>* sections) const
 {
-    m_bHoldProfileWrites = false;
-    BOOL ok = TRUE;
-    for (const ProfileSection& section : m_profileWrites) {
-        std::vector<std::string> lines;
-        if (!section.cleared) lines = ReadSectionLines(section.name, m_pszProfileName);
-        const bool had = section.cleared || !lines.empty();
-        for (const ProfileWrite& w : section.writes) {
+    for (const ProfileSection& held : m_profileWrites) {
+        auto section = std::find_if(sections->begin() + 1, sections->end(), [&held](const AfxIniSection& s) {
+            return _stricmp(s.name.c_str(), held.name) == 0;
+        });
+        if (section == sections->end()) {
+            if (held.writes.empty()) continue;
+            std::string& last = sections->back().lines.empty() ? sections->back().header : sections->back().lines.back();
+            if (!last.empty() && last.back() != '\n') last += "\r\n";
+            sections->push_back(AfxIniSection{"[" + std::string(held.name) + "]\r\n", std::string(held.name), {}});
+            section = sections->end() - 1;
+        }
+        std::vector<std::string>& lines = section->lines;
+        if (held.cleared) lines.clear();
+        for (const ProfileWrite& w : held.writes) {
             auto at = std::find_if(lines.begin(), lines.end(),
                                    [&w](const std::string& line) { return IsEntryLine(line, w.entry); });
             if (w.erase) {
                 if (at != lines.end()) lines.erase(at);
                 continue;
             }
-            std::string line = std::string(w.entry) + "=" + static_cast<LPCSTR>(w.value);
-            if (at != lines.end()) *at = line;
-            else lines.push_back(line);
+            const std::string line = std::string(w.entry) + "=" + static_cast<LPCSTR>(w.value) + "\r\n";
+            if (at != lines.end()) {
+                *at = line;
+                continue;
+            }
+            // After the section's last entry: the empty lines that part it from the next stay after.
+            auto end = lines.end();
+            while (end != lines.begin() && Trimmed(*(end - 1)).empty()) --end;
+            if (end != lines.begin() && (end - 1)->back() != '\n') *(end - 1) += "\r\n";
+            lines.insert(end, line);
         }
-        if (lines.empty()) {
-            if (had) ok = WritePrivateProfileStringA(section.name, nullptr, nullptr, m_pszProfileName) && ok;
-            continue;
+        // A section left without entries goes, as the profile deletes it.
+        if (!HasEntries(*section)) sections->erase(section);
+    }
+}
+
+BOOL CWinApp::EndProfileWrites()
+{
+    m_bHoldProfileWrites = false;
+    if (m_profileWrites.empty() || !m_pszProfileName) {
+        m_profileWrites.clear();
+        return TRUE;
+    }
+    std::string text;
+    DWORD error = AfxReadWholeFile(m_pszProfileName, &text);
+    std::string written;
+    if (!error) {
+        std::vector<AfxIniSection> sections = SplitSections(text);
+        ApplyProfileWrites(&sections);
+        for (const AfxIniSection& section : sections) {
+            written += section.header;
+            for (const std::string& line : section.lines) written += line;
         }
-        std::string block;
-        for (const std::string& line : lines) block += line + '\0';
-        ok = WritePrivateProfileSectionA(section.name, block.c_str(), m_pszProfileName) && ok;
     }
     m_profileWrites.clear();
-    return ok;
+    // The whole file at once, or the file as it was.
+    if (!error && written != text) error = AfxWriteWholeFile(m_pszProfileName, written.data(), written.size());
+    if (!error) return TRUE;
+    ::SetLastError(error);
+    return FALSE;
 }
 
 BOOL CWinApp::GetProfileBinary(LPCSTR lpszSection, LPCSTR lpszEntry, LPBYTE* ppData, UINT* pBytes)

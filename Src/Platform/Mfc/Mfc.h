@@ -51,6 +51,7 @@
 #include "CDialogBar.h"
 #include "CReBar.h"
 #include "MfcPath.h"
+#include "MfcFile.h"
 #include "CCreateContext.h"
 #include "CDocument.h"
 #include "CDocTemplate.h"

@@ -103,6 +103,47 @@ TEST_F(MfcProfile, HeldWritesLandSectionBySectionKeepingTheRest)
     EXPECT_EQ(theTestApp.GetProfileString("C", "c"), CString("2"));
 }
 
+// The file is written once, whole: what was not written stays byte for byte (comments, blanks,
+// spacing, other sections), and writes that change nothing write nothing. A file that cannot be
+// written stays as it is and the caller learns why.
+TEST_F(MfcProfile, HeldWritesRewriteOnlyWhatChangedAndAFailureKeepsTheFile)
+{
+    const std::string ini = dir / "Test.ini";
+    const std::string kept = "; settings\r\n[Keep]\r\n  odd key = spaced value \r\n\r\n";
+    ASSERT_TRUE(VktWriteFile(ini, kept + "[A]\r\nx=1\r\n\r\n[Z]\r\nz=9"));
+    theTestApp.BeginProfileWrites();
+    theTestApp.WriteProfileString("a", "y", "2");
+    theTestApp.WriteProfileString("N", "n", "3");
+    ASSERT_TRUE(theTestApp.EndProfileWrites());
+    EXPECT_EQ(VktReadFile(ini), kept + "[A]\r\nx=1\r\ny=2\r\n\r\n[Z]\r\nz=9\r\n[N]\r\nn=3\r\n");
+    EXPECT_EQ(theTestApp.GetProfileString("Keep", "odd key"), CString("spaced value"));
+
+    // The same values again: the file is not touched.
+    FILETIME before = {}, after = {};
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    ASSERT_TRUE(GetFileAttributesExA(ini.c_str(), GetFileExInfoStandard, &data));
+    before = data.ftLastWriteTime;
+    Sleep(20);
+    theTestApp.BeginProfileWrites();
+    theTestApp.WriteProfileString("A", "y", "2");
+    ASSERT_TRUE(theTestApp.EndProfileWrites());
+    ASSERT_TRUE(GetFileAttributesExA(ini.c_str(), GetFileExInfoStandard, &data));
+    after = data.ftLastWriteTime;
+    EXPECT_EQ(CompareFileTime(&before, &after), 0);
+
+    // A folder where the file should be: FALSE, why, and the folder as it was.
+    const std::string folder = dir / "Folder.ini";
+    ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+    free(const_cast<LPSTR>(theTestApp.m_pszProfileName));
+    theTestApp.m_pszProfileName = _strdup(folder.c_str());
+    theTestApp.BeginProfileWrites();
+    theTestApp.WriteProfileString("A", "x", "1");
+    EXPECT_FALSE(theTestApp.EndProfileWrites());
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_DIRECTORY));
+    EXPECT_EQ(GetFileAttributesA(folder.c_str()), static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY));
+    EXPECT_EQ(VktListFiles(dir.Path()), std::vector<std::string>{"Test.ini " + std::to_string(VktReadFile(ini).size())});
+}
+
 TEST(MfcApp, ModuleObjects)
 {
     EXPECT_EQ(AfxGetApp(), &theTestApp);
