@@ -28,11 +28,15 @@ int Pass(CmnImg& img, const char* name, int lock, int silent, int (*fn)(VkiDrw*,
         return VKE_ERR_NOT_INIT;
     }
     int rc;
+    DWORD why = 0;
     {
         CmnImgLock hold(img, lock == kLock);
         rc = fn(theCmnAppInf.pDrw, args...);
+        why = ::GetLastError();
     }
     if (!IsSilent(rc, silent)) CMN_TRACE(name, rc);
+    // A failed call leaves the engine's last error (why a file was not written).
+    if (rc != VKE_OK) ::SetLastError(why);
     return rc;
 }
 

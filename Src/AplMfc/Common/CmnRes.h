@@ -20,6 +20,16 @@
 #define IDS_CMN_TYPE_FOLDER  26610
 #define IDS_CMN_TYPE_EXT     26611
 #define IDS_CMN_TYPE_FILE    26612
+// Why a file could not be written (CmnSub::GetWriteErrStr), and the end's one message that names
+// each file it could not write (CmnApp::ShowEndWrites); shown also after the engine has ended.
+#define IDS_CMN_WHY_DISK_FULL 27640
+#define IDS_CMN_WHY_FOLDER    27641 // the folder takes no new file
+#define IDS_CMN_WHY_READ_ONLY 27642
+#define IDS_CMN_WHY_IN_USE    27643
+#define IDS_CMN_WHY_NO_FOLDER 27644
+#define IDS_CMN_WHY_IS_FOLDER 27645 // a folder stands where the file should be
+#define IDS_CMN_WHY_OTHER     27646 // "%lu" the system's error number
+#define IDS_CMN_END_WRITES    27647
 
 // ---- Dialogs and pages: their menus, commands, templates, items and messages ----
 // The dialog's popup menu and the context menu its engine controls share.

@@ -21,6 +21,12 @@ public:
     int MsgBox(const CString& text, UINT type) { return MsgBox(static_cast<const char*>(text), type); }
     // The text of an id in a box; 1 without a box when the text is empty.
     int MsgBoxById(int id, UINT type);
+    // The user's words for why a file could not be written (a Win32 error, as AfxReplaceFile
+    // answers it: the disk is full, the folder takes no new file, the file is read-only or in
+    // use, ...); empty for 0. Also after the engine has ended.
+    CString GetWriteErrStr(DWORD error);
+    // The text, and after an empty line why the file could not be written (the text alone for 0).
+    CString WithWriteErr(const CString& text, DWORD error);
     void ShowMsg(int id, UINT type) { MsgBoxById(id, type); }
     void ShowMsgAndFocus(HWND wnd, int id);
     // The text in a box (none when empty), then the focus on wnd.

@@ -73,6 +73,53 @@ int CmnSub::MsgBox(const char* text, UINT type)
     return result;
 }
 
+CString CmnSub::GetWriteErrStr(DWORD error)
+{
+    int id = IDS_CMN_WHY_OTHER;
+    switch (error) {
+    case 0:
+        return CString();
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        id = IDS_CMN_WHY_DISK_FULL;
+        break;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT:
+        id = IDS_CMN_WHY_FOLDER;
+        break;
+    case ERROR_FILE_READ_ONLY:
+        id = IDS_CMN_WHY_READ_ONLY;
+        break;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_USER_MAPPED_FILE:
+        id = IDS_CMN_WHY_IN_USE;
+        break;
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME:
+        id = IDS_CMN_WHY_NO_FOLDER;
+        break;
+    case ERROR_DIRECTORY:
+        id = IDS_CMN_WHY_IS_FOLDER;
+        break;
+    default:
+        break;
+    }
+    // The program's own strings: they need no engine.
+    if (id != IDS_CMN_WHY_OTHER) return LoadText(id);
+    CString text;
+    text.Format(LoadText(id), static_cast<unsigned long>(error));
+    return text;
+}
+
+CString CmnSub::WithWriteErr(const CString& text, DWORD error)
+{
+    CString why = GetWriteErrStr(error);
+    return why.IsEmpty() ? text : text + "\n\n" + why;
+}
+
 int CmnSub::MsgBoxById(int id, UINT type)
 {
     CString text = GetMsgStr(id);

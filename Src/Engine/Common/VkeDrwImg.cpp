@@ -9,6 +9,7 @@
 #include "VkiSub.h"
 #include "VkiTxt.h"
 #include "VkeFrame.h"
+#include "MfcFile.h"
 #include <io.h>
 #include <math.h>
 #include <stdio.h>
@@ -557,6 +558,15 @@ int VkiDrw::SaveImage(const char* path, HBITMAP bitmap, int type, float xRes, fl
 int VkiDrw::SaveImageWithEncPrm(const char* path, HBITMAP bitmap, int type, float xRes, float yRes,
                                 const Gdiplus::EncoderParameters* params)
 {
+    m_dwWriteWhy = 0;
+    int rc = WriteImageFile(path, bitmap, type, xRes, yRes, params);
+    SetLastError(m_dwWriteWhy);
+    return rc;
+}
+
+int VkiDrw::WriteImageFile(const char* path, HBITMAP bitmap, int type, float xRes, float yRes,
+                           const Gdiplus::EncoderParameters* params)
+{
     if (!IsInit()) return VKE_ERR_NOT_INIT;
     if (!path || !bitmap || type < 1 || type > kTypeCount) return VKE_ERR_ARG;
     // A JPEG quality that the platform's encoder would drop is written by the engine's own.
@@ -596,17 +606,14 @@ int VkiDrw::SaveImageWithEncPrm(const char* path, HBITMAP bitmap, int type, floa
 
 int VkiDrw::WriteReplacing(const char* full, int width, int height, const std::function<bool(const WCHAR*)>& write)
 {
-    // A temporary file beside the target, read back, then put in its place: a failure leaves the
-    // target as it was and nothing else behind.
-    char dir[1024], temp[1024];
-    WCHAR wide[1024];
-    if (m_pSub->GetDirPath(dir, full, sizeof(dir)) != VKE_OK ||
-        m_pSub->GetTempPathName(temp, dir, sizeof(temp), 1) != VKE_OK)
-        return VKE_NOT_DONE;
-    bool ok = ToWide(temp, wide, 1024) && write(wide) && VkiGdpReadsBack(wide, width, height) &&
-              MoveFileExA(temp, full, MOVEFILE_REPLACE_EXISTING);
-    if (!ok) DeleteFileA(temp);
-    return ok ? VKE_OK : VKE_NOT_DONE;
+    // A new file beside the target, read back, then put in its place (the one writer of every
+    // file written whole): a failure leaves the target as it was and nothing else behind, and
+    // says why.
+    m_dwWriteWhy = AfxReplaceFile(full, nullptr, [&](LPCSTR temp) {
+        WCHAR wide[1024];
+        return ToWide(temp, wide, 1024) && write(wide) && VkiGdpReadsBack(wide, width, height) ? TRUE : FALSE;
+    });
+    return m_dwWriteWhy ? VKE_NOT_DONE : VKE_OK;
 }
 
 int VkiDrw::MakeEightBit(HBITMAP bitmap, int width, int height, int bits, HBITMAP* out)

@@ -2,7 +2,8 @@
 //   1. a null object gives -9 at once, untraced;
 //   2. one internal method runs;
 //   3. a result other than 0 and the export's expected outcomes is traced through
-//      VkeSubTraceError with the module path, line, export name and code; the code is returned.
+//      VkeSubTraceError with the module path, line, export name and code; the code is returned,
+//      and the thread's last error is left as the method left it (a file not written says why).
 // Each source file defines VKE_MODULE (its module path) before including this header.
 #pragma once
 #include "VkeEng.h"
@@ -31,9 +32,11 @@ inline bool VkeIsUntraced(const VkeUntraced* set, int code)
         if (!(obj)) return VKE_ERR_ARG;                                                    \
         int vke_rc = (call);                                                               \
         if (vke_rc != VKE_OK) {                                                            \
+            const DWORD vke_why = GetLastError();                                          \
             static const VkeUntraced* vke_set = VkeFindUntraced(__func__);                 \
             if (!VkeIsUntraced(vke_set, vke_rc))                                           \
                 VkeSubTraceError((sub), VKE_MODULE, __LINE__, __func__, vke_rc);           \
+            SetLastError(vke_why);                                                         \
         }                                                                                  \
         return vke_rc;                                                                     \
     } while (0)

@@ -127,6 +127,7 @@ public:
     int OpenImage(const char* path, HBITMAP* out, int* type, float* xRes, float* yRes, int* typeKnown);
     int CloseImage(HBITMAP* bitmap);
     int SaveImage(const char* path, HBITMAP bitmap, int type, float xRes, float yRes, int quality);
+    // A file not written leaves why as the thread's last error (WriteReplacing).
     int SaveImageWithEncPrm(const char* path, HBITMAP bitmap, int type, float xRes, float yRes,
                             const Gdiplus::EncoderParameters* params);
     int RotateImage(HBITMAP* out, HBITMAP src, double angle);
@@ -279,10 +280,14 @@ private:
     // platform's encoder would drop; the save through the engine's encoder.
     bool UseOwnJpeg(const Gdiplus::EncoderParameters* params, int* quality);
     int SaveOwnJpeg(const char* path, HBITMAP bitmap, float xRes, float yRes, int quality);
-    // Every save: write fills a temporary file beside full (its wide name given), which is read
-    // back as an image of width x height and then put in full's place. 1 when any step fails:
-    // full is then as it was and the temporary file is gone.
+    // The save behind SaveImageWithEncPrm, whose holders are gone when it sets the last error.
+    int WriteImageFile(const char* path, HBITMAP bitmap, int type, float xRes, float yRes,
+                       const Gdiplus::EncoderParameters* params);
+    // Every save: write fills a new file beside full (its wide name given), which is read back
+    // as an image of width x height and then put in full's place (AfxReplaceFile). 1 when any
+    // step fails: full is then as it was, the new file is gone and m_dwWriteWhy says why.
     int WriteReplacing(const char* full, int width, int height, const std::function<bool(const WCHAR*)>& write);
+    DWORD m_dwWriteWhy = 0;
 };
 
 // Default state colours.

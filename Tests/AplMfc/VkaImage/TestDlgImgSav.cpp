@@ -222,7 +222,8 @@ TEST_F(SavTest, AFailedSaveSaysSoAndLeavesTheOldFileAndThePage)
     ASSERT_NE(page, nullptr);
     page->SetModifiedFlag(1);
     ASSERT_TRUE(VktWriteFile(target, "old"));
-    // Open for writing by another program, but not to be replaced.
+    const std::vector<std::string> files = VktListFiles(dir.Path());
+    // Open for writing by another program, but not to be replaced: the message says so.
     HANDLE held = ::CreateFileA(target.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                                 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
@@ -230,14 +231,29 @@ TEST_F(SavTest, AFailedSaveSaysSoAndLeavesTheOldFileAndThePage)
     EXPECT_EQ(page->SaveImageFile(target.c_str(), 5, 90), 1);
     ::CloseHandle(held);
     ASSERT_EQ(answer.Count(), 1);
-    EXPECT_EQ(answer.Seen()[0].text, MsgPath(IDS_VKA_CANNOT_SAVE, target));
+    EXPECT_EQ(answer.Seen()[0].text, MsgPath(IDS_VKA_CANNOT_SAVE, target) + "\n\nファイルが他のプログラムで使用中です。");
     EXPECT_EQ(VktReadFile(target), "old");
-    WIN32_FIND_DATAA fd;
-    HANDLE find = ::FindFirstFileA((dir / "Vke*").c_str(), &fd);
-    EXPECT_EQ(find, INVALID_HANDLE_VALUE) << "no temporary file stays";
-    if (find != INVALID_HANDLE_VALUE) ::FindClose(find);
+    EXPECT_EQ(VktListFiles(dir.Path()), files) << "no temporary file stays";
     EXPECT_EQ(page->GetModifiedFlag(), 1);
     EXPECT_EQ(std::string(page->GetPathName()), src);
+
+    // On a volume without room, through the platform's encoder (PNG) and the engine's own (JPEG):
+    // the disk is full, the old file stays and nothing else.
+    VktSmallDisk disk;
+    for (int type : {5, 1}) {
+        if (disk.Path().empty()) break;
+        const std::string full = disk / (type == 5 ? "full.png" : "full.jpg");
+        ASSERT_TRUE(VktWriteFile(full, "old"));
+        ASSERT_TRUE(disk.Fill());
+        const std::vector<std::string> before = VktListFiles(disk.Path());
+        VktMsgBox told({IDOK});
+        EXPECT_EQ(page->SaveImageFile(full.c_str(), type, 90), 1);
+        ASSERT_EQ(told.Count(), 1);
+        EXPECT_EQ(told.Seen()[0].text, MsgPath(IDS_VKA_CANNOT_SAVE, full) + "\n\nディスクの空き容量が足りません。");
+        EXPECT_EQ(VktReadFile(full), "old");
+        EXPECT_EQ(VktListFiles(disk.Path()), before);
+        disk.Empty();
+    }
 
     // A size shown that no bitmap can have: the file and the failure are named.
     const std::string wide = dir / "wide.bmp", big = dir / "big.png";

@@ -532,8 +532,9 @@ private:
     // The page's tab selected (previous: the one selected before); selected again afterwards.
     int SelectOwnTab(int* previous);
     void SelectTabAgain(int previous);
-    // 32830 with the path, and for an error its text.
-    static void MsgCannotSave(const char* path, int rc);
+    // 32830 with the path, for an error its text, and why the file could not be written (a
+    // Win32 error; none for 0).
+    static void MsgCannotSave(const char* path, int rc, DWORD why = 0);
     // After a save: the file opened as a page of its own (the selected-image page), or this page
     // named after the file of that type, its image kept.
     int OpenSavedAsPage(const char* path);

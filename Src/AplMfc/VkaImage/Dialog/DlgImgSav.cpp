@@ -147,21 +147,25 @@ int DlgImg::SaveImageFile(const char* path, int type, int quality)
     const bool shownSize = theAppInf.svi.bOrgSiz != 1 && (ici.iShwWidth != img.iWidth || ici.iShwHeight != img.iHeight);
     int rc = shownSize ? bitmap.Stretch(ici.iShwWidth, ici.iShwHeight, img.iWidth, img.iHeight) : VKE_OK;
     // The engine replaces an existing file only once the new one is written whole.
-    if (rc == VKE_OK || rc == VKE_ERR_CUT) rc = theCmnImg.SaveImage(path, bitmap.Get(), type, img.fXRes, img.fYRes, quality);
+    DWORD why = 0;
+    if (rc == VKE_OK || rc == VKE_ERR_CUT) {
+        rc = theCmnImg.SaveImage(path, bitmap.Get(), type, img.fXRes, img.fYRes, quality);
+        why = rc == VKE_NOT_DONE ? ::GetLastError() : 0;
+    }
     if (rc != VKE_OK) {
-        MsgCannotSave(path, rc);
+        MsgCannotSave(path, rc, why);
         return rc == VKE_NOT_DONE ? rc : Fail("SaveImageFile", rc);
     }
     SetModifiedFlag(0);
     return IsSelImgPage() ? OpenSavedAsPage(path) : TakeSavedFile(path, type);
 }
 
-void DlgImg::MsgCannotSave(const char* path, int rc)
+void DlgImg::MsgCannotSave(const char* path, int rc, DWORD why)
 {
     CString text;
     text.Format(theCmnSub.GetMsgStr(IDS_VKA_CANNOT_SAVE), path);
     if (rc < 0) text += "\n\n" + theCmnSub.GetMsgStr(rc);
-    theCmnSub.MsgBox(text, MB_OK | MB_ICONEXCLAMATION);
+    theCmnSub.MsgBox(theCmnSub.WithWriteErr(text, why), MB_OK | MB_ICONEXCLAMATION);
 }
 
 // The page that follows the file list keeps following it: the saved file opens as a page of its
