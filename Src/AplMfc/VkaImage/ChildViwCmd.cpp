@@ -360,7 +360,8 @@ int ChildViw::OnFileWrtOpi()
     if (RunOpiDialog(false, &names) != VKE_OK || names.empty()) return VKE_STOPPED;
     const Ooi& ooi = theAppInf.ooi;
     int rc = WriteOpenInfo(names[0], 1, ooi.bOnlLcd, ooi.bOpnApd, ooi.bImgSel, ooi.bCreBak);
-    if (rc != VKE_OK) HalcorApp::MsgPath(IDS_VKA_OPI_CANNOT_WRITE, names[0], MB_OK | MB_ICONEXCLAMATION);
+    if (rc != VKE_OK)
+        HalcorApp::MsgPath(IDS_VKA_OPI_CANNOT_WRITE, names[0], MB_OK | MB_ICONEXCLAMATION, ::GetLastError());
     SetFocusCurPage();
     // The message said it; the file as it was is kept.
     return rc == VKE_OK ? rc : VKE_NOT_DONE;

@@ -150,8 +150,9 @@ public:
     int IsOpening() const { return m_bOpening; }
     // The pages added by the last bracket.
     int GetOpenedPageCnt() const { return m_iCntPagAdd; }
-    // A message of the program's with the path in it; the button pressed.
-    static int MsgPath(int id, const char* path, UINT type);
+    // A message of the program's with the path in it, and why the file could not be written
+    // when a Win32 error is given; the button pressed.
+    static int MsgPath(int id, const char* path, UINT type, DWORD why = 0);
     // The file could not be opened: message 32829 with its path, and for an error (below 0)
     // the error's own text after it.
     static void MsgCannotOpen(const char* path, int rc);

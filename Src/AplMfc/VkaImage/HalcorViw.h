@@ -57,7 +57,8 @@ public:
     // The open-information file (VkaSubOpi.h, whose functions the view's own only call).
     // Reads one into pages: 0, 1 (absent or not opened), 3, -11 (a malformed row) or an error.
     virtual int ReadOpenInfo(const char* path, int remember, int onlyLocked, int openLocked) = 0;
-    // Writes the image pages into one: 0, 1 (the file cannot be opened) or an error.
+    // Writes the image pages into one: 0, 1 (the file cannot be opened) or an error, after which
+    // the thread's last error tells why the file could not be written (0: not the file's fault).
     virtual int WriteOpenInfo(const char* path, int remember, int onlyLocked, int append, int withSelImg,
                               int backup) = 0;
 };

@@ -13,6 +13,7 @@
 #include <math.h>
 #include <stdlib.h>
 #include <string.h>
+#include <string>
 #include <utility>
 
 namespace VkaSubOpi {
@@ -258,12 +259,6 @@ int ReadRows(HalcorViw& view, HalcorApp& app, FILE* f, int onlyLocked, int openL
 
 // ---- Writing ----
 
-int Put(FILE* f, const CString& text)
-{
-    const size_t n = static_cast<size_t>(text.GetLength());
-    return fwrite(static_cast<const char*>(text), 1, n, f) == n ? VKE_OK : VKE_ERR_FILE;
-}
-
 // The rows of the pages, in the version's column order.
 int MakeRows(HalcorViw& view, double version, int onlyLocked, int withSelImg, CString* rows)
 {
@@ -299,60 +294,43 @@ int GetBackupPath(const char* full, char* out, int size)
     return n > 0 && n < size ? VKE_OK : VKE_ERR_CUT;
 }
 
-// Whether an existing file may be written: not read-only, and it opens for writing.
-bool CanWrite(const char* path, DWORD attributes)
+// Whether the writer found the target unable to take the file (it was not opened): a folder,
+// a read-only file, one held by another program, a folder that takes no new file or is missing.
+bool CannotOpen(DWORD why)
 {
-    if (attributes & FILE_ATTRIBUTE_READONLY) return false;
-    HANDLE h = ::CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                             FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return false;
-    ::CloseHandle(h);
-    return true;
+    switch (why) {
+    case ERROR_DIRECTORY:
+    case ERROR_FILE_READ_ONLY:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+    case ERROR_FILENAME_EXCED_RANGE:
+        return true;
+    default:
+        return false;
+    }
 }
 
-// Cuts a file back to a length.
-bool CutBack(const char* path, LONGLONG length)
+// The result, with why the file was not written as the thread's last error (0: not the file's
+// fault) for the caller's message.
+int Why(int rc, DWORD why)
 {
-    HANDLE h = ::CreateFileA(path, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return false;
-    LARGE_INTEGER at;
-    at.QuadPart = length;
-    bool ok = ::SetFilePointerEx(h, at, nullptr, FILE_BEGIN) && ::SetEndOfFile(h);
-    ::CloseHandle(h);
-    return ok;
+    ::SetLastError(why);
+    return rc;
 }
 
-// The target of a write as it was before the call.
-struct Target {
-    char path[CmnPathSize];
-    char backup[CmnPathSize];
-    bool exists;
-    LONGLONG size;
-    bool appending; // to an existing non-empty file
-    bool moved;     // the old file went to the backup
-};
-
-// The old backup goes; the file is copied there when rows are added to it, else moved there.
-int MakeBackup(Target& t)
+// What the file holds after the write: the old bytes and the rows when appending, else the
+// header and the rows.
+int MakeText(const char* path, bool appending, const CString& rows, std::string* text, DWORD* why)
 {
-    int rc = GetBackupPath(t.path, t.backup, sizeof(t.backup));
-    if (rc != VKE_OK) return rc;
-    if (!::DeleteFileA(t.backup) && ::GetLastError() != ERROR_FILE_NOT_FOUND) return VKE_ERR_FILE;
-    if (!t.exists) return VKE_OK;
-    if (t.appending) return ::CopyFileA(t.path, t.backup, TRUE) ? VKE_OK : VKE_ERR_FILE;
-    t.moved = ::MoveFileA(t.path, t.backup) != FALSE;
-    return t.moved ? VKE_OK : VKE_ERR_FILE;
-}
-
-// After a failed write the file is as it was: rows added are cut off again, a file this call
-// made or emptied is deleted, and one moved to the backup comes back. A file not opened (1) had
-// nothing written.
-void Restore(const Target& t, int rc)
-{
-    bool restored = rc == VKE_NOT_DONE;
-    if (!restored && t.appending) restored = CutBack(t.path, t.size);
-    else if (!restored) ::DeleteFileA(t.path);
-    if (t.moved || (!restored && t.appending && t.backup[0])) ::CopyFileA(t.backup, t.path, FALSE);
+    *why = appending ? AfxReadWholeFile(path, text) : 0;
+    if (*why) return VKE_NOT_DONE;
+    if (!appending) *text = static_cast<const char*>(GetHeader());
+    text->append(static_cast<const char*>(rows), static_cast<size_t>(rows.GetLength()));
+    return VKE_OK;
 }
 
 } // namespace
@@ -492,32 +470,29 @@ int WriteOpenInfo(HalcorViw& view, const char* path, int remember, int onlyLocke
 {
     if (!path || !*path || !IsFlag(remember) || !IsFlag(onlyLocked) || !IsFlag(append) || !IsFlag(withSelImg) ||
         !IsFlag(backup))
-        return Fail("WriteOpenInfo", VKE_ERR_ARG);
+        return Why(Fail("WriteOpenInfo", VKE_ERR_ARG), 0);
     if (remember == 1) VkeSubSetAppMemStr(Sub(), &theAppInf.ooi.amOpiPathName, path);
-    Target t = {};
-    int rc = VkeSubGetPathName(Sub(), t.path, path, sizeof(t.path));
-    if (rc != VKE_OK) return Fail("WriteOpenInfo", rc);
-    // A folder, a read-only file or one that another program holds stays as it is.
+    char full[CmnPathSize] = {}, bak[CmnPathSize] = {};
+    int rc = VkeSubGetPathName(Sub(), full, path, sizeof(full));
+    if (rc == VKE_OK && backup == 1) rc = GetBackupPath(full, bak, sizeof(bak));
+    if (rc != VKE_OK) return Why(Fail("WriteOpenInfo", rc), 0);
     WIN32_FILE_ATTRIBUTE_DATA data = {};
-    t.exists = ::GetFileAttributesExA(t.path, GetFileExInfoStandard, &data) != FALSE;
-    if (t.exists && ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || !CanWrite(t.path, data.dwFileAttributes)))
-        return VKE_NOT_DONE;
-    t.size = t.exists ? (static_cast<LONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow : 0;
-    t.appending = append == 1 && t.size > 0;
+    const bool exists = ::GetFileAttributesExA(full, GetFileExInfoStandard, &data) != FALSE &&
+                        !(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+    const bool appending = append == 1 && exists && (data.nFileSizeLow > 0 || data.nFileSizeHigh > 0);
     // The rows first: a page that cannot give its row leaves the file and its backup alone.
-    const double version = t.appending ? ReadFileVersion(t.path) : Version;
     CString rows;
-    rc = MakeRows(view, version, onlyLocked, withSelImg, &rows);
-    if (rc == VKE_OK && backup == 1) rc = MakeBackup(t);
-    if (rc != VKE_OK) return Fail("WriteOpenInfo", rc);
-
-    CmnFile file(t.path, t.appending ? "ab" : "wb");
-    if (!file) rc = VKE_NOT_DONE;
-    if (rc == VKE_OK) rc = Put(file.Get(), t.appending ? rows : GetHeader() + rows);
-    if (!file.Close() && rc == VKE_OK) rc = VKE_ERR_FILE;
-    if (rc == VKE_OK) return rc;
-    Restore(t, rc);
-    return rc == VKE_NOT_DONE ? rc : Fail("WriteOpenInfo", rc);
+    rc = MakeRows(view, appending ? ReadFileVersion(full) : Version, onlyLocked, withSelImg, &rows);
+    if (rc != VKE_OK) return Why(Fail("WriteOpenInfo", rc), 0);
+    // Written whole beside the file, which it then replaces (the old file becoming the backup):
+    // a failure leaves the file and its backup as they were and nothing else.
+    std::string text;
+    DWORD why = 0;
+    rc = MakeText(full, appending, rows, &text, &why);
+    if (rc == VKE_OK) why = AfxWriteWholeFile(full, text.data(), text.size(), backup == 1 ? bak : nullptr);
+    if (why) rc = CannotOpen(why) ? VKE_NOT_DONE : VKE_ERR_FILE;
+    if (rc != VKE_OK && rc != VKE_NOT_DONE) CMN_TRACE("WriteOpenInfo", rc);
+    return Why(rc, why);
 }
 
 int CopyPageSettings(DlgImg& from, DlgImg& to)

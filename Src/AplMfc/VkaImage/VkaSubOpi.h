@@ -45,8 +45,12 @@ int ReadOpenInfo(HalcorViw& view, const char* path, int remember, int onlyLocked
 // Writes a row for each image page with a path, in tab order: the selected-image page only with
 // withSelImg 1, only locked tabs with onlyLocked 1. append 1 adds the rows to an existing
 // non-empty file in its own version's order; otherwise a new file of version 1.02. backup 1 keeps
-// the old file as "<base name>.bak" beside it. A target that cannot be written gives 1 and stays
-// as it is; a failed write leaves the file as it was before the call. 0, 1 or an error.
+// the old file as "<base name>.bak" beside it (an older backup goes). The file is written whole
+// beside its place before it replaces the old one (AfxWriteWholeFile): a target that cannot take
+// it (a folder, a read-only file or one in use, a folder that takes no new file) gives 1, a
+// write that fails (a full disk) -10, and either leaves the file and its backup as they were and
+// nothing new. 0, 1 or an error; after one, the thread's last error tells why the file could not
+// be written (0 when the file was not at fault).
 int WriteOpenInfo(HalcorViw& view, const char* path, int remember, int onlyLocked, int append, int withSelImg,
                   int backup);
 

@@ -51,11 +51,11 @@ bool IsImageEntry(const WIN32_FIND_DATAA& data)
 
 } // namespace
 
-int HalcorApp::MsgPath(int id, const char* path, UINT type)
+int HalcorApp::MsgPath(int id, const char* path, UINT type, DWORD why)
 {
     CString text;
     text.Format(theCmnSub.GetMsgStr(id), path);
-    return theCmnSub.MsgBox(text, type);
+    return theCmnSub.MsgBox(theCmnSub.WithWriteErr(text, why), type);
 }
 
 // Both made full, compared without regard to case, character by character (a trail byte may be

@@ -361,7 +361,8 @@ TEST_F(CmdTest, OpenInformationCommandsWriteAndReadThroughTheirDialogs)
         EXPECT_EQ(View()->OnFileWrtOpi(), 1);
         ASSERT_EQ(answer.Count(), 3);
         EXPECT_EQ(answer.Seen()[1].text, held + " は既にあります。\n\n上書きしてもよろしいですか？");
-        EXPECT_EQ(answer.Seen()[2].text, "指定されたファイルに書き込めませんでした。\n\n" + held);
+        EXPECT_EQ(answer.Seen()[2].text,
+                  "指定されたファイルに書き込めませんでした。\n\n" + held + "\n\nファイルが他のプログラムで使用中です。");
     }
     CloseHandle(lock);
     std::ifstream again(held, std::ios::binary);

@@ -371,11 +371,51 @@ TEST_F(OpiTest, TheBackupKeepsTheOldFileAndAFailedWriteLosesNothing)
     ASSERT_TRUE(VktWriteFile(bak, "older"));
     ASSERT_TRUE(SetFileAttributesA(out.c_str(), FILE_ATTRIBUTE_READONLY));
     EXPECT_EQ(view->WriteOpenInfo(out.c_str(), 0, 0, 0, 0, 1), VKE_NOT_DONE);
+    EXPECT_EQ(::GetLastError(), static_cast<DWORD>(ERROR_FILE_READ_ONLY)) << "the caller learns why";
     SetFileAttributesA(out.c_str(), FILE_ATTRIBUTE_NORMAL);
     EXPECT_EQ(VktReadFile(out), old);
     EXPECT_EQ(VktReadFile(bak), "older");
     EXPECT_EQ(view->WriteOpenInfo(dir.Path().c_str(), 0, 0, 0, 0, 1), VKE_NOT_DONE);
+    EXPECT_EQ(::GetLastError(), static_cast<DWORD>(ERROR_DIRECTORY));
     EXPECT_EQ(Traced("WriteOpenInfo"), 5) << "the failed rows only";
+}
+
+// On a volume filled to its last byte every way of writing fails, says why (the disk is full)
+// and leaves the file and its backup byte for byte and nothing new beside them; without a backup
+// before none is made, and a file of a new name is not made.
+TEST_F(OpiTest, AFullDiskLeavesTheFileAndItsBackupAsTheyWere)
+{
+    VktSmallDisk disk;
+    if (disk.Path().empty()) GTEST_SKIP() << "no small volume to fill (mount refused)";
+    ASSERT_NE(Open(a), nullptr);
+    const std::string out = disk / "exist.csv", bak = disk / "exist.bak", fresh = disk / "new.csv";
+    std::string old = Header();
+    while (old.size() < 9554) old += Quoted(b) + ",0,0.000000,0,0,3,0,1,1,40,20,3" + kTail;
+    const std::string older(81, 'o');
+    ASSERT_TRUE(VktWriteFile(out, old));
+    for (bool backupBefore : {true, false}) {
+        if (backupBefore) ASSERT_TRUE(VktWriteFile(bak, older));
+        else ASSERT_TRUE(DeleteFileA(bak.c_str()));
+        ASSERT_TRUE(disk.Fill());
+        const std::vector<std::string> files = VktListFiles(disk.Path());
+        for (int append : {1, 0}) {
+            for (int backup : {1, 0}) {
+                ::SetLastError(0);
+                EXPECT_EQ(view->WriteOpenInfo(out.c_str(), 0, 0, append, 0, backup), VKE_ERR_FILE);
+                EXPECT_EQ(::GetLastError(), static_cast<DWORD>(ERROR_DISK_FULL));
+                EXPECT_EQ(VktReadFile(out), old) << append << backup;
+                EXPECT_EQ(VktListFiles(disk.Path()), files) << append << backup;
+            }
+        }
+        EXPECT_EQ(VktReadFile(bak), backupBefore ? older : "");
+        EXPECT_EQ(view->WriteOpenInfo(fresh.c_str(), 0, 0, 1, 0, 1), VKE_ERR_FILE);
+        EXPECT_EQ(VktListFiles(disk.Path()), files) << "no file of the new name";
+        disk.Empty();
+    }
+    // With room again the same writes go through.
+    EXPECT_EQ(view->WriteOpenInfo(out.c_str(), 0, 0, 1, 0, 1), VKE_OK);
+    EXPECT_EQ(VktReadFile(bak), old);
+    EXPECT_EQ(VktReadFile(out), old + Quoted(a) + ",0,0.000000,0,0,3,0,1,1,40,20,3" + kTail);
 }
 
 TEST_F(OpiTest, TheNextStartAndTheCommandLineReopenThePages)
