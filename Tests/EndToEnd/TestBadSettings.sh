@@ -2,9 +2,14 @@
 # A damaged settings file (values out of range, no digits, "nan", 5000-byte values, binary lines,
 # list capacities of -5 and 1000000) and a work folder "Vkt" that is a file: the program starts
 # with the fallbacks, makes the folder, says of each missing sample that it is not found, and its
-# exit writes sound values.
+# exit writes sound values. Then a settings file and a work folder that cannot be written (a
+# folder in the file's place, as root is refused nothing else; the work folder immutable, else a
+# folder in the place of its list of pages): the exit says once which files it could not write
+# and why, ends as usual and leaves both as they were.
 source "$(dirname "$0")/VktE2e.sh"
 vk_e2e_begin
+# An immutable folder must be let go before the session's files are removed.
+trap 'chattr -i "$VK_E2E_BIN/Vkt" 2>/dev/null || true; vk_e2e_end' EXIT
 
 rm -rf "$VK_E2E_BIN/Vkt"
 echo "not a folder" >"$VK_E2E_BIN/Vkt"
@@ -19,20 +24,26 @@ long=$(head -c 5000 /dev/zero | tr '\0' 'x')
   printf '[Common Information]\r\niScaBas=abc\r\ndScaleWheel=nan\r\nstrCurDir=%s\r\n' "$long"
 } >"$VK_E2E_BIN/Pictavo.ini"
 
-vk_e2e_start first
-vk_e2e_wait_box
-vk_e2e_expect_text "ご利用ありがとうございます。"
-vk_e2e_press "$VK_BOX" 7
-smp="Z:$(tr / '\\' <<<"$VK_E2E_BIN")\\Vkt\\Smp"
-n=0
-for name in サンプル１.jpg サンプル２.bmp; do
+# vk_first_run VAR: a start that takes itself for the first run; the samples are missing. Its
+# pid in VAR, its frame in $frame.
+vk_first_run()
+{
+  local n=0 smp name
+  vk_e2e_start "$1"
   vk_e2e_wait_box
-  vk_e2e_expect_text "ファイルが見つかりません。\n\n$smp\\$name"
-  vk_e2e_shot "missing-sample-$((n += 1))"
-  vk_e2e_press "$VK_BOX" 1
-done
-frame=$(vk_e2e_wait_window '^Afx:' '^Pictavo$')
-vk_e2e_no_window '#32770' '^Pictavo$' 2
+  vk_e2e_expect_text "ご利用ありがとうございます。"
+  vk_e2e_press "$VK_BOX" 7
+  smp="Z:$(tr / '\\' <<<"$VK_E2E_BIN")\\Vkt\\Smp"
+  for name in サンプル１.jpg サンプル２.bmp; do
+    vk_e2e_wait_box
+    vk_e2e_expect_text "ファイルが見つかりません。\n\n$smp\\$name"
+    vk_e2e_shot "$1-missing-sample-$((n += 1))"
+    vk_e2e_press "$VK_BOX" 1
+  done
+  frame=$(vk_e2e_wait_window '^Afx:' '^Pictavo$')
+  vk_e2e_no_window '#32770' '^Pictavo$' 2
+}
+vk_first_run first
 [ -d "$VK_E2E_BIN/Vkt" ] || vk_e2e_fail "Vkt is no folder"
 
 vk_e2e_close "$frame"
@@ -66,4 +77,31 @@ keys=$(vk_e2e_ini_keys "$app")
 # The 123 keys, and the two lines of bytes that were there.
 [ "$keys" -ge 123 ] || vk_e2e_fail "the section holds $keys keys"
 [ -z "$(vk_e2e_ini "$app" PciEti_amPathName_11 | grep -v '(none)')" ] || vk_e2e_fail "more tools than 10"
+
+# ---- Settings and work folder that cannot be written ----
+ini=$VK_E2E_BIN/Pictavo.ini
+rm "$ini"
+mkdir "$ini"
+echo kept >"$ini/inside"
+win=$(vk_e2e_path "$VK_E2E_BIN")
+if chattr +i "$VK_E2E_BIN/Vkt" 2>/dev/null; then
+  csv_why="このフォルダには書き込めません。"
+else
+  vk_e2e_log "no immutable folder here: a folder in the place of Vkt\\Pictavo.csv"
+  mkdir "$VK_E2E_BIN/Vkt/Pictavo.csv"
+  csv_why="同じ名前のフォルダがあります。"
+fi
+work=$(ls -lR --time-style=+%s "$VK_E2E_BIN/Vkt")
+vk_first_run second
+vk_e2e_key alt+F4
+vk_e2e_wait_box
+vk_e2e_shot not-written
+vk_e2e_expect_text "終了時に次のファイルに書き込めませんでした。"
+vk_e2e_expect_text "$win\\Vkt\\Pictavo.csv\n$csv_why"
+vk_e2e_expect_text "$win\\Pictavo.ini\n同じ名前のフォルダがあります。"
+vk_e2e_press "$VK_BOX" 1
+vk_e2e_wait_exit "$second"
+[ "$VK_E2E_STATUS" -eq 0 ] || vk_e2e_fail "the program ended with $VK_E2E_STATUS"
+[ "$(cat "$ini/inside")" = kept ] && [ "$(ls -A "$ini")" = inside ] || vk_e2e_fail "the folder Pictavo.ini changed"
+[ "$(ls -lR --time-style=+%s "$VK_E2E_BIN/Vkt")" = "$work" ] || vk_e2e_fail "the work folder changed"
 vk_e2e_log "passed"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Closing with a changed page among others. The exit asks about the changed page before any page
 # closes: "キャンセル" keeps every page, the current one and the program, and the open-information
-# file written first names all three. "保存しないですべて閉じる" then closes them without a
-# question; the panels, the tree's frame and the tool bar paint as a fresh paint draws them, also
-# once a page is opened again, and the exit without a changed page asks nothing.
+# file written first names all three, its backup the list of the run before. "保存しないですべて
+# 閉じる" then closes them without a question; the panels, the tree's frame and the tool bar paint
+# as a fresh paint draws them, also once a page is opened again, and the exit without a changed
+# page asks nothing: it writes the list again, and the backup still holds the run before's.
 source "$(dirname "$0")/VktE2e.sh"
 vk_e2e_begin
 
@@ -14,6 +15,11 @@ convert -size 120x80 xc:'#C00000' "$dir/a.png"
 convert -size 120x80 xc:'#00A000' "$dir/b.png"
 convert -size 120x80 xc:'#0000C0' "$dir/c.png"
 csv=$VK_E2E_BIN/Vkt/Pictavo.csv
+bak=$VK_E2E_BIN/Vkt/Pictavo.bak
+# The list the run before wrote at its exit, and its backup.
+printf '//*** (Version 1.02) *** before\r\n"Z:\\before.png",0,0\r\n' >"$VK_E2E_TMP/before.csv"
+cp "$VK_E2E_TMP/before.csv" "$csv"
+printf 'older\r\n' >"$bak"
 
 vk_e2e_start first "$(vk_e2e_path "$dir/a.png")" "$(vk_e2e_path "$dir/b.png")" "$(vk_e2e_path "$dir/c.png")"
 frame=$(vk_e2e_wait_window '^Afx:' 'a\.png$')
@@ -40,6 +46,7 @@ vk_e2e_running "$first" || vk_e2e_fail "the program ended after キャンセル"
 [[ "$(vk_e2e_title "$frame")" == *'b.png' ]] || vk_e2e_fail "the current page is now $(vk_e2e_title "$frame")"
 rows=$(grep -c '\.png"' "$csv" || true)
 [ "$rows" = 3 ] || vk_e2e_fail "Pictavo.csv holds $rows pages: $(cat "$csv")"
+cmp "$bak" "$VK_E2E_TMP/before.csv" || vk_e2e_fail "Pictavo.bak is not the run before's list: $(cat "$bak")"
 vk_e2e_shot pages
 
 # vk_left NAME: screenshot NAME, and NAME-fresh after every window of the frame was painted
@@ -92,4 +99,8 @@ vk_e2e_key alt+F4
 vk_e2e_wait_exit "$first"
 [ "$VK_E2E_STATUS" -eq 0 ] || vk_e2e_fail "the program ended with $VK_E2E_STATUS"
 [ "$(vk_e2e_ini 'Common Information' rctWindow_left)" != "(none)" ] || vk_e2e_fail "no settings were written"
+# The cancelled exit turned the backup over once; this one only wrote the list again.
+rows=$(grep -c '\.png"' "$csv" || true)
+[ "$rows" = 1 ] || vk_e2e_fail "Pictavo.csv holds $rows pages: $(cat "$csv")"
+cmp "$bak" "$VK_E2E_TMP/before.csv" || vk_e2e_fail "Pictavo.bak lost the run before's list: $(cat "$bak")"
 vk_e2e_log "passed"

@@ -361,6 +361,25 @@ void CmnApp::Term()
     inf.bInit = 0;
 }
 
+void CmnApp::NoteEndWrite(const char* path, DWORD why)
+{
+    if (!path || !why) return;
+    for (const auto& noted : m_endWrites)
+        if (noted.first.CompareNoCase(path) == 0) return;
+    m_endWrites.emplace_back(path, why);
+}
+
+void CmnApp::ShowEndWrites()
+{
+    if (m_endWrites.empty()) return;
+    // The program's own strings: the engine may have ended.
+    CString text;
+    text.LoadString(IDS_CMN_END_WRITES);
+    for (const auto& noted : m_endWrites) text += "\n\n" + noted.first + "\n" + theCmnSub.GetWriteErrStr(noted.second);
+    m_endWrites.clear();
+    theCmnSub.MsgBox(text, MB_OK | MB_ICONEXCLAMATION);
+}
+
 int CmnApp::ExitInstance()
 {
     theCmnSub.EndIconWarmUp();

@@ -12,6 +12,7 @@
 #include "CmnAppInf.h"
 #include "CmnDef.h"
 #include <shlobj.h>
+#include <utility>
 #include <vector>
 
 struct CmnIniKey;
@@ -112,6 +113,14 @@ public:
     // chosen fraction; 2 with 0 / 1 when it was not confirmed; the parameter check's code.
     virtual int ShowSetScaDlg(int decimals, int srcWidth, int srcHeight, int* num, int* den);
 
+    // ---- Files the end could not write ----
+    // A file the end of the run could not write (the settings, the printer files, the pages
+    // open at the end) and why, a Win32 error (AfxReplaceFile's); a file's first reason stays.
+    void NoteEndWrite(const char* path, DWORD why);
+    // One message naming each file noted and why, shown once; nothing when none was noted. It
+    // needs no engine: the end shows it last.
+    void ShowEndWrites();
+
     // The shell's allocator and desktop folder, held from InitInstance to ExitInstance.
     IMalloc* GetShellMalloc() const { return m_pMalloc; }
     IShellFolder* GetDesktopFolder() const { return m_pDesktop; }
@@ -185,6 +194,8 @@ private:
     bool m_bPrtDue = false; // DeferPrinter: read when first needed
     // ReadLscFilInf ran: only then does WriteIni write the file list's keys.
     bool m_bLscRead = false;
+    // The files the end could not write, in the order noted, and why.
+    std::vector<std::pair<CString, DWORD>> m_endWrites;
 };
 
 // The application object when it is a CmnApp, else null.

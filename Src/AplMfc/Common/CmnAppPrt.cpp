@@ -113,7 +113,6 @@ void CmnApp::TermPrinter()
     // Only a run that read the printer files writes them again, so a start that failed early
     // leaves them as they were.
     if (m_bPrtRead) {
-        DeletePrinterFiles();
         rc = WritePrinterFile(kNamesFile, m_hDevNames);
         int rcMode = WritePrinterFile(kModeFile, m_hDevMode);
         if (rc == VKE_OK) rc = rcMode;
@@ -123,23 +122,28 @@ void CmnApp::TermPrinter()
     int rcCopies = VkeSysPrintFreeHandle(inf.pSys, &m_hPrtDevNames, &m_hPrtDevMode);
     if (rc == VKE_OK) rc = rcCopies;
     if (rc != VKE_OK) {
+        // Names and device mode go together: neither stays without the other.
         if (m_bPrtRead) DeletePrinterFiles();
         CMN_TRACE("TermPrinter", rc);
     }
 }
 
-// All bytes of the block into the file; nothing for a missing or empty block.
+// All bytes of the block as the whole file; no file for a missing or empty block. A file that
+// cannot be written is noted for the end's message.
 int CmnApp::WritePrinterFile(const char* name, HGLOBAL hBlock)
 {
-    unsigned size = 0;
-    if (!hBlock || VkeSysGetGlobalSize(theCmnAppInf.pSys, hBlock, &size) != VKE_OK || size < 1) return VKE_OK;
     char path[CmnPathSize];
     if (!PrinterFile(path, name)) return VKE_ERR_FILE;
+    unsigned size = 0;
+    if (!hBlock || VkeSysGetGlobalSize(theCmnAppInf.pSys, hBlock, &size) != VKE_OK || size < 1) {
+        ::DeleteFileA(path);
+        return VKE_OK;
+    }
     CmnGlobalLock lock(hBlock);
     if (lock.Result() != VKE_OK) return lock.Result();
-    CmnFile file(path, "wb");
-    bool ok = file && fwrite(lock.Get(), 1, size, file.Get()) == size;
-    return file.Close() && ok ? VKE_OK : VKE_ERR_FILE;
+    DWORD why = AfxWriteWholeFile(path, lock.Get(), size);
+    NoteEndWrite(path, why);
+    return why ? VKE_ERR_FILE : VKE_OK;
 }
 
 // ---- The printer helpers ----

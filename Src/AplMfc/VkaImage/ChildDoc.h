@@ -4,6 +4,8 @@
 #pragma once
 #include "Mfc.h"
 
+class ChildViw;
+
 class ChildDoc : public CDocument {
     DECLARE_DYNCREATE(ChildDoc)
 
@@ -17,4 +19,11 @@ public:
 
 protected:
     ChildDoc() = default;
+
+private:
+    // The exit's open-information file; its backup is turned over by the run's first exit only,
+    // so an exit cancelled at a save question leaves the list of the run before in the backup.
+    // 0, or why the file could not be written (a Win32 error).
+    DWORD WriteExitInfo(ChildViw& view, const char* path);
+    bool m_bExitBackup = false; // an exit of this run wrote the file with its backup
 };

@@ -326,7 +326,7 @@ int ChildFrm::SaveState()
         }
         if (app) app->BeginProfileWrites();
         SaveBarState(kVkaBarSection);
-        if (app) app->EndProfileWrites();
+        if (app && !app->EndProfileWrites()) app->NoteEndWrite(app->m_pszProfileName, ::GetLastError());
     }
     if (theCmnAppInf.pMainFrame == this) theCmnAppInf.pMainFrame = nullptr;
     m_bInit = 0;

@@ -190,7 +190,9 @@ int HalcorApp::ExitInstance()
     }
     Term();
     int rc = CmnApp::ExitInstance();
-    EndProfileWrites();
+    if (!EndProfileWrites()) NoteEndWrite(m_pszProfileName, ::GetLastError());
+    // Once, after every file of the end: the settings, the printer files, the pages open.
+    ShowEndWrites();
     return rc;
 }
 
