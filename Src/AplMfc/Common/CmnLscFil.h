@@ -241,8 +241,8 @@ public:
     virtual int VScroll(int code, int position);
 
     // ---- Filter, paths and selection ----
-    // A file-name pattern (PathMatchSpecA, trimmed; "" shows everything): the items shown
-    // change, the elements do not. Folders are always shown.
+    // File-name patterns separated by ';' (CmnSub::MatchFilter, trimmed; "" shows everything):
+    // the items shown change, the elements do not. Folders are always shown.
     virtual void SetFilter(const char* text);
     virtual CString GetFilter();
     // A copy of the current folder's record.
@@ -297,8 +297,6 @@ public:
     // The line a scroll code moves to from info.nPos, clamped (the minimum wins); position is
     // an item index.
     static int ScrollTarget(const SCROLLINFO& info, int perLine, int code, int position);
-    // The filter's pattern for a folder path: the folder, one backslash, the filter.
-    static CString MatchPattern(const char* folder, const char* filter);
 
 protected:
     // A scroll bar's message in either direction.
@@ -338,7 +336,8 @@ private:
     // The width a column of kind at the kind list's pos is made with (a time column at the
     // default width fits a time whole).
     int ShownWidth(int kind, int pos);
-    // The pattern of the filter for the current folder ("" matches everything).
+    // The filter in force for the current folder (CmnSub::FilterSpec): none ("") where the
+    // folder has no path.
     CString Pattern();
     bool Matches(const char* pattern, const LscFilElm* elm) const;
     // Worker 0's stages on this thread: the start, a batch, the end.

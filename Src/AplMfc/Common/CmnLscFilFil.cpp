@@ -15,7 +15,6 @@
 #include "CmnHold.h"
 #include "CmnLscFilShl.h"
 #include "CmnSub.h"
-#include <shlwapi.h>
 #include <stdlib.h>
 #include <string.h>
 #include <time.h>
@@ -314,17 +313,15 @@ void CmnLscFil::SetFilter(const char* text)
 
 CString CmnLscFil::GetFilter() { return m_amFilter; }
 
-CString CmnLscFil::MatchPattern(const char* folder, const char* filter)
+CString CmnLscFil::Pattern()
 {
-    return folder && *folder && filter && *filter ? theCmnSub.JoinPath(folder, filter) : CString();
+    return m_sli.pIdl && !theCmnSub.GetPathName(m_sli.pIdl).IsEmpty() ? theCmnSub.FilterSpec(m_amFilter) : CString();
 }
-
-CString CmnLscFil::Pattern() { return MatchPattern(m_sli.pIdl ? theCmnSub.GetPathName(m_sli.pIdl) : CString(), m_amFilter); }
 
 bool CmnLscFil::Matches(const char* pattern, const LscFilElm* elm) const
 {
     if (!pattern || !*pattern || !elm->bNormal || !elm->amPath.iLength) return true;
-    return ::PathMatchSpecA(elm->amPath.pBuffer, pattern) != FALSE;
+    return theCmnSub.MatchFilter(elm->amPath.pBuffer, pattern);
 }
 
 // ---- The control's items ----

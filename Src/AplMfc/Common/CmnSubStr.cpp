@@ -1,8 +1,10 @@
-// Numbers and texts: fractions, scaled sizes, size texts, fixed-width and tab-padded texts.
+// Numbers and texts: fractions, scaled sizes, size texts, paths' names and file filters, fixed-width
+// and tab-padded texts.
 #define CMN_MODULE "Src\\AplMfc\\Common\\CmnSub"
 #include "CmnSub.h"
 #include "CmnDef.h"
 #include "CmnRes.h"
+#include <shlwapi.h>
 #include <limits.h>
 #include <math.h>
 #include <stdio.h>
@@ -146,6 +148,27 @@ CString CmnSub::GetLastName(const char* path)
         else end = p;
     }
     return CString(start, static_cast<int>(end > start ? end - start : 0));
+}
+
+CString CmnSub::FilterSpec(const char* filter)
+{
+    CString spec;
+    for (const char* piece = filter ? filter : ""; *piece;) {
+        const char* end = piece;
+        while (*end && *end != ';') end = ::CharNextExA(932, end, 0);
+        CString pattern(piece, static_cast<int>(end - piece));
+        pattern.Trim();
+        if (!pattern.IsEmpty()) spec += (spec.IsEmpty() ? "" : ";") + pattern;
+        piece = *end ? end + 1 : end;
+    }
+    return spec;
+}
+
+// One call over the whole spec: the shell's matching takes ';' between patterns.
+bool CmnSub::MatchFilter(const char* path, const char* spec)
+{
+    if (!spec || !*spec) return true;
+    return ::PathMatchSpecA(path ? GetLastName(path) : CString(), spec) != FALSE;
 }
 
 CString CmnSub::GetFixedLenStr(const char* text, int width)

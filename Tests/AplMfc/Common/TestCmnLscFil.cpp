@@ -276,7 +276,7 @@ TEST_F(ImgTest, TheCompareRuleOrdersFoldersFirstAndTiesByTheShell)
     }
 }
 
-TEST(LscGeometry, CellsFramesAndThePattern)
+TEST(LscGeometry, CellsAndFrames)
 {
     RECT icon = {10, 20, 131, 160};
     RECT cell = CmnLscFil::CellRect(icon, 100, 100);
@@ -293,11 +293,33 @@ TEST(LscGeometry, CellsFramesAndThePattern)
     EXPECT_EQ(outer.top, 37);
     EXPECT_EQ(outer.right, 124);
     EXPECT_EQ(outer.bottom, 143);
-    // One separator, found by characters (表 ends in the byte of a backslash).
-    EXPECT_STREQ(CmnLscFil::MatchPattern("C:\\", "*.jpg"), "C:\\*.jpg");
-    EXPECT_STREQ(CmnLscFil::MatchPattern("C:\\表", "*.jpg"), "C:\\表\\*.jpg");
-    EXPECT_STREQ(CmnLscFil::MatchPattern("C:\\a", ""), "");
-    EXPECT_STREQ(CmnLscFil::MatchPattern("", "*.jpg"), "");
+}
+
+// The filter's patterns meet a file's name only: a ';' splits the filter, never the folder's path
+// (表 and ソ end in the bytes of a backslash and of '|').
+TEST(LscFilter, PatternsSeparatedBySemicolonsMatchTheNameOnly)
+{
+    const struct {
+        const char* path;
+        const char* filter;
+        bool passes;
+    } cases[] = {
+        {"C:\\semi;x\\a.jpg", "*.jpg", true},
+        {"C:\\semi;x\\a.jpg", "*.bmp;*.jpg", true},
+        {"C:\\semi;x\\a.jpg", " *.bmp ; *.JPG ", true},
+        {"C:\\semi;x\\a.jpg", "*.bmp;;*.png", false},
+        {"C:\\semi;x\\deep;er\\a.jpg", "a*", true},
+        {"C:\\a;b.jpg", "a;b.jpg", false},
+        {"C:\\a;b.jpg", "*.jpg", true},
+        {"C:\\表\\ソ.jpg", "ソ*", true},
+        {"C:\\表\\ソ.jpg", "表*", false},
+        {"C:\\x\\a.jpg", "x\\*.jpg", false},
+        {"C:\\x\\a.jpg", "", true},
+        {"C:\\x\\a.jpg", " ; ", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(theCmnSub.MatchFilter(c.path, theCmnSub.FilterSpec(c.filter)), c.passes) << c.path << " " << c.filter;
+    EXPECT_STREQ(theCmnSub.FilterSpec(" *.bmp ;; *.jpg ;"), "*.bmp;*.jpg");
 }
 
 TEST(LscGeometry, ThumbnailLinesCountOneMoreItemWhereTheControlFitsOne)
@@ -461,6 +483,40 @@ TEST_F(LscTest, TheFilterShowsMatchingFilesAndEveryFolder)
     list->SetFilter("");
     list->WaitThread(0, 0);
     EXPECT_EQ(list->GetItemCount(), 4);
+}
+
+// A ';' in the folder's path (or above it) is no separator of the filter: its files show, sorted,
+// under every filter, and the thumbnail worker warms those the filter shows.
+TEST_F(LscTest, AFolderWithASemicolonInItsPathShowsItsFiles)
+{
+    const std::string semi = dir / "semi;x";
+    CreateDirectoryA(semi.c_str(), nullptr);
+    CreateDirectoryA((semi + "\\deep;er").c_str(), nullptr);
+    CopyFileA(TmnData("s420.jpg").c_str(), (semi + "\\b.jpg").c_str(), FALSE);
+    MakeBmpFile(semi + "\\a.bmp", 8, 8, RGB(1, 2, 3), RGB(1, 2, 3));
+    MakeBmpFile(semi + "\\deep;er\\c.bmp", 8, 8, RGB(1, 2, 3), RGB(1, 2, 3));
+    const struct {
+        const char* filter;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"", {"deep;er", "a.bmp", "b.jpg"}},
+        {"*.jpg", {"deep;er", "b.jpg"}},
+        {"*.bmp;*.jpg", {"deep;er", "a.bmp", "b.jpg"}},
+    };
+    ASSERT_EQ(Show(semi), 0);
+    for (const auto& c : cases) {
+        list->SetFilter(c.filter);
+        list->WaitThread(0, 0);
+        EXPECT_EQ(Names(), c.names) << c.filter;
+    }
+    Thumbnails(1);
+    for (Lke* l = list->GetElements().pHead; l; l = l->pNxt) {
+        const LscFilElm* e = static_cast<const LscFilElm*>(static_cast<void*>(l));
+        EXPECT_EQ(e->aiImage[0], e->bNormal ? -2 : -1) << e->amPath.pBuffer;
+    }
+    list->SetFilter("*.bmp");
+    ASSERT_EQ(Show(semi + "\\deep;er"), 0);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"c.bmp"}));
 }
 
 TEST_F(LscTest, SettingsChangeOnlyWhatDiffers)
