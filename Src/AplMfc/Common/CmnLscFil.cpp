@@ -21,6 +21,7 @@ BEGIN_MESSAGE_MAP(CmnLscFil, CListCtrl)
     ON_MESSAGE(LscWmFillEnd, &ThisClass::OnLscWmFillEnd)
     ON_MESSAGE(LscWmTmnDone, &ThisClass::OnLscWmTmnDone)
     ON_MESSAGE(LscWmTmnStart, &ThisClass::OnLscWmTmnStart)
+    ON_MESSAGE(LscWmShowNext, &ThisClass::OnLscWmShowNext)
     ON_NOTIFY_REFLECT_EX(NM_CLICK, &ThisClass::OnNmClick)
     ON_NOTIFY_REFLECT_EX(NM_DBLCLK, &ThisClass::OnNmDblClk)
     ON_NOTIFY_REFLECT_EX(NM_RCLICK, &ThisClass::OnNmRClick)
@@ -326,6 +327,7 @@ int CmnLscFil::Term()
     m_pShl = nullptr;
     delete m_pReq;
     m_pReq = nullptr;
+    theCmnSub.FreeItemIdList(&m_pNext);
     m_font.DeleteObject();
     for (CPen* pen : {&m_penBlack, &m_penBack, &m_penDot, &m_penBlue}) pen->DeleteObject();
     m_brBack.DeleteObject();
@@ -547,11 +549,7 @@ void CmnLscFil::SetLscFii()
     if (columns) {
         WaitThread(0, 1);
         rc = CreateColumn();
-        if (rc == VKE_OK && m_sli.pIdl) {
-            LPITEMIDLIST folder = theCmnSub.DupItemIdList(m_sli.pIdl);
-            rc = folder ? SetList(m_sli.bRoot, folder) : VKE_ERR_MEMORY;
-            theCmnSub.FreeItemIdList(&folder);
-        }
+        if (rc == VKE_OK) rc = ShowAgain();
         if (rc != VKE_OK && rc != VKE_STOPPED) LSC_BSC("SetLscFii", rc);
     } else if (widths) {
         SetColumnWidth();
@@ -615,9 +613,7 @@ int CmnLscFil::SetListViewMode(int mode)
     if (rc == VKE_OK && rebuild) {
         CString path = m_strCurPath;
         rc = CreateColumn();
-        LPITEMIDLIST folder = rc == VKE_OK ? theCmnSub.DupItemIdList(m_sli.pIdl) : nullptr;
-        if (rc == VKE_OK) rc = folder ? SetList(m_sli.bRoot, folder) : VKE_ERR_MEMORY;
-        theCmnSub.FreeItemIdList(&folder);
+        if (rc == VKE_OK) rc = ShowAgain();
         if (rc == VKE_OK) {
             rc = SetCurPath(path, 1);
             if (rc == VKE_ERR_NOT_FOUND) rc = VKE_OK;

@@ -214,7 +214,9 @@ public:
 
     // ---- Filling ----
     // Shows the folder (root 1: the desktop itself): enumerated here, sorted, filled through
-    // worker 0. 3 (untraced) when the folder cannot be bound or listed.
+    // worker 0. 3 (untraced) when the folder cannot be bound or listed. Asked for while the list
+    // shows a folder or waits for a worker (a wait answers messages: the tree's keys go on), the
+    // folder is kept and shown once that is over, the last one asked for winning: 0.
     virtual int SetList(int root, LPCITEMIDLIST folder);
     // The bodies of worker 0 and worker 1.
     virtual int SetListCtrlBackground();
@@ -310,6 +312,7 @@ protected:
     afx_msg LRESULT OnLscWmFillEnd(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnLscWmTmnDone(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnLscWmTmnStart(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnLscWmShowNext(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -324,6 +327,13 @@ private:
     int TakeColor(const char* name, COLORREF color);
     // Ends the folder shown: items, pending item, elements, image lists, the bound folder.
     void ClearFolder();
+    // SetList's body for one folder; 0 at once when another was asked for while it waited.
+    int ShowFolder(int root, LPCITEMIDLIST folder);
+    // The folder shown, filled again from the shell (a folder asked for or being shown instead).
+    int ShowAgain();
+    // The list leaves a stretch in which a folder asked for is kept (see SetList); the last one
+    // kept is shown from the queue once no stretch is left.
+    void LeaveBusy();
     void DeleteItems();
     // The control's item showing elm, or -1.
     LscFilElm* ItemElement(int item) const;
@@ -407,6 +417,10 @@ private:
     std::atomic<int> m_bTmnOpen{0};   // worker 1 runs and still takes painting's requests
     int m_bPainting;
     int m_bRetOpened; // the Return key down opened files
+    int m_iBusy = 0;               // SetList showing a folder, or waits answering messages, nested
+    LPITEMIDLIST m_pNext = nullptr; // the folder asked for last while busy (owned), shown next
+    int m_bNextRoot = 0;
+    int m_bShowing = 0;             // SetList shows a folder (its waits among the busy ones)
 };
 
 // Painting's requests: one producer (the user-interface thread), one consumer (worker 1). An
@@ -455,7 +469,8 @@ enum {
     LscWmFill = 0x9101,    // wParam 0 the start, 1 a batch (lParam Batch*): sent by worker 0
     LscWmFillEnd = 0x9102, // wParam the generation: worker 0 ended (posted)
     LscWmTmnDone = 0x9103, // wParam the generation, lParam the element: a requested thumbnail made (posted)
-    LscWmTmnStart = 0x9104 // worker 1 is wanted for painting's requests (posted)
+    LscWmTmnStart = 0x9104, // worker 1 is wanted for painting's requests (posted)
+    LscWmShowNext = 0x9105  // a folder asked for while the list was busy is due (posted)
 };
 
 // Traces a failure of the list under one of its two source names and returns it.

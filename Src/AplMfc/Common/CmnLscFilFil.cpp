@@ -127,9 +127,54 @@ int CmnLscFil::SetList(int root, LPCITEMIDLIST folder)
 {
     if (!CheckInit("SetList", "Src\\AplMfc\\Common\\CmnLscFilBsc")) return VKE_ERR_NOT_INIT;
     if (!folder || (root != 0 && root != 1)) return LSC_BSC("SetList", VKE_ERR_ARG);
-    CmnIdl dup(theCmnSub.DupItemIdList(folder));
-    if (!dup.Get()) return LSC_BSC("SetList", VKE_ERR_MEMORY);
+    LPITEMIDLIST dup = theCmnSub.DupItemIdList(folder);
+    if (!dup) return LSC_BSC("SetList", VKE_ERR_MEMORY);
+    // A folder shown at once from inside a wait would be followed by the rest of the folder the
+    // wait was for: the tree on one folder, the list on another, the elements freed under a
+    // worker. So it is kept, and only the last one kept is shown.
+    theCmnSub.FreeItemIdList(&m_pNext);
+    m_pNext = dup;
+    m_bNextRoot = root;
+    if (m_iBusy) return VKE_OK;
+    ++m_iBusy;
+    m_bShowing = 1;
+    int rc = VKE_OK;
+    while (m_pNext) {
+        CmnIdl next(m_pNext);
+        m_pNext = nullptr;
+        rc = ShowFolder(m_bNextRoot, next.Get());
+    }
+    m_bShowing = 0;
+    LeaveBusy();
+    return rc;
+}
+
+void CmnLscFil::LeaveBusy()
+{
+    if (--m_iBusy == 0 && m_pNext) PostMessage(LscWmShowNext);
+}
+
+LRESULT CmnLscFil::OnLscWmShowNext(WPARAM, LPARAM)
+{
+    if (!m_bInit || m_iBusy || !m_pNext) return 0;
+    CmnIdl next(m_pNext);
+    m_pNext = nullptr;
+    SetList(m_bNextRoot, next.Get());
+    return 0;
+}
+
+// A folder being shown (this call made inside its wait) is read with the settings of now anyway.
+int CmnLscFil::ShowAgain()
+{
+    if (!m_sli.pIdl || m_pNext || m_bShowing) return VKE_OK;
+    CmnIdl folder(theCmnSub.DupItemIdList(m_sli.pIdl));
+    return folder.Get() ? SetList(m_sli.bRoot, folder.Get()) : VKE_ERR_MEMORY;
+}
+
+int CmnLscFil::ShowFolder(int root, LPCITEMIDLIST dup)
+{
     WaitThread(0, 1);
+    if (m_pNext) return VKE_OK;
     SetPathName("");
     ClearFolder();
     int rc = SetImage();

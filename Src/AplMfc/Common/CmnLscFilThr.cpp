@@ -98,7 +98,10 @@ int CmnLscFil::WaitThread(int worker, int stop)
         HANDLE handle = nullptr;
         if (::DuplicateHandle(::GetCurrentProcess(), thread->m_hThread, ::GetCurrentProcess(), &handle, SYNCHRONIZE, FALSE,
                               0)) {
+            // A folder asked for meanwhile is kept until the wait and its caller are done.
+            ++m_iBusy;
             CmnWin::WaitPumping(&handle, 1, &m_bPump[worker]);
+            LeaveBusy();
             ::CloseHandle(handle);
         }
     }
@@ -114,8 +117,10 @@ int CmnLscFil::WaitThread(int worker, int stop)
     if (worker == 0) {
         FinishFill(stop != 0);
         if (stop) {
-            // Stopping the filling stops the thumbnails; the elements may change or go.
+            // Stopping the filling stops the thumbnails; the elements may change or go. A call
+            // in that wait's pump may have started a filling again: it is stopped too.
             WaitThread(1, 1);
+            if (m_pThr[0]) return WaitThread(0, stop);
             ResetTmnRequests();
         }
     }

@@ -131,9 +131,11 @@ public:
         return rc;
     }
     std::atomic<int> warming{0}; // thumbnail workers inside their body
+    HANDLE holdWarming = nullptr; // while set and unsignalled, the thumbnail worker waits first
     int AddImageBackground() override
     {
         ++warming;
+        if (holdWarming) ::WaitForSingleObject(holdWarming, 10000);
         int rc = CmnLscFil::AddImageBackground();
         warms.push_back(rc);
         --warming;
@@ -662,6 +664,47 @@ TEST_F(LscTest, AWaitWhosePumpStartsAnotherWorkerEndsThatOneToo)
     holder.join();
     ::CloseHandle(held);
     list->WaitThread(1, 1);
+}
+
+// A folder asked for from inside the wait of another one's showing (the wait answers the tree's
+// keys) is shown once that is over: the last one asked for, not the one the wait was for.
+LPITEMIDLIST g_askedFolder;
+HANDLE g_asking;
+void CALLBACK AskForFolder(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    ::KillTimer(nullptr, timer);
+    ::SetEvent(g_asking);
+    g_nestedList->SetList(0, g_askedFolder);
+}
+
+TEST_F(LscTest, AFolderAskedForWhileTheListWaitsIsShownAfterTheWait)
+{
+    for (const char* name : {"shown", "asked", "waited"}) CreateDirectoryA((dir / name).c_str(), nullptr);
+    MakeBmpFile(dir / "shown\\s.bmp", 4, 4, RGB(1, 2, 3), RGB(1, 2, 3));
+    MakeBmpFile(dir / "asked\\a.bmp", 4, 4, RGB(1, 2, 3), RGB(1, 2, 3));
+    MakeBmpFile(dir / "waited\\w.bmp", 4, 4, RGB(1, 2, 3), RGB(1, 2, 3));
+    CmnIdl asked(theCmnSub.GetItemIdList((dir / "asked").c_str()));
+    CmnIdl waited(theCmnSub.GetItemIdList((dir / "waited").c_str()));
+    // The thumbnail worker held until the timer comes: the wait for it cannot end before.
+    g_asking = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    list->holdWarming = g_asking;
+    ASSERT_EQ(Show(dir / "shown"), 0);
+    ASSERT_TRUE(VktPumpUntil([this] { return list->warming == 1; }));
+    g_nestedList = list;
+    g_askedFolder = asked.Get();
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 1, AskForFolder);
+    EXPECT_EQ(list->SetList(0, waited.Get()), 0);
+    EXPECT_EQ(::WaitForSingleObject(g_asking, 0), WAIT_OBJECT_0) << "asked for inside the wait";
+    list->WaitThread(0, 0);
+    VktPump(0);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"a.bmp"}));
+    EXPECT_EQ(list->GetElements().iCnt, 1);
+    ::KillTimer(nullptr, timer);
+    ::SetEvent(g_asking);
+    list->WaitThread(0, 1);
+    list->holdWarming = nullptr;
+    ::CloseHandle(g_asking);
+    EXPECT_EQ(Traced(), 0u);
 }
 
 TEST_F(LscTest, TheThumbnailWorkerWarmsTheLastElementsOnly)
