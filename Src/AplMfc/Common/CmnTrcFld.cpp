@@ -212,9 +212,12 @@ BOOL CmnTrcFld::OnTvnSelChanged(NMHDR* pNMHDR, LRESULT* pResult)
     frame->SendMessage(CmnWmOpnDir, reinterpret_cast<WPARAM>(m_hWnd),
                        reinterpret_cast<LPARAM>(static_cast<const char*>(m_strCurPath)));
     CmnVarItmIdl sel = {item, rec->pIdl, !item || item == GetRootItem() ? 1 : 0};
+    // A selection reported from inside this one's report (a wait of the list answers the keys)
+    // leaves this one's flag as it was.
+    const int byKey = m_bSelByKey;
     m_bSelByKey = reinterpret_cast<NMTREEVIEWA*>(pNMHDR)->action == TVC_BYKEYBOARD;
     frame->SendMessage(CmnWmChgSel, reinterpret_cast<WPARAM>(m_hWnd), reinterpret_cast<LPARAM>(&sel));
-    m_bSelByKey = 0;
+    m_bSelByKey = byKey;
     return TRUE;
 }
 

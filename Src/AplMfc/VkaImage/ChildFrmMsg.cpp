@@ -159,11 +159,13 @@ LRESULT ChildFrm::OnChgSel(WPARAM wParam, LPARAM lParam)
     if (!wParam || !lParam || !m_wndPnlTrcFld.m_hWnd || !m_wndPnlLscFil.m_hWnd) return 0;
     if (!IsSender(wParam, m_wndPnlTrcFld.GetTrcFld())) return 1;
     const CmnVarItmIdl* sel = reinterpret_cast<const CmnVarItmIdl*>(lParam);
+    // Asked before the list is: its waits answer the keys, whose selections are reported meanwhile.
+    const bool byKey = m_wndPnlTrcFld.GetTrcFld()->IsSelByKey() != 0;
     m_wndPnlLscFil.SetList(sel->bRoot, sel->pIdl);
     // The start's own selection leaves the focus to the start, which gives it to the first page or
     // panel once it is over: a move to the list first would only repaint both panels.
     HalcorApp* app = HalcorGetApp();
-    if (!m_wndPnlTrcFld.GetTrcFld()->IsSelByKey() && app && app->IsStarted())
+    if (!byKey && app && app->IsStarted())
         PostMessage(WM_COMMAND, ID_VKA_FCS_LSCFIL);
     if (m_wndPnlFilCmd.m_hWnd) m_wndPnlFilCmd.SendMessage(CmnWmChgSel, wParam, lParam);
     return 1;

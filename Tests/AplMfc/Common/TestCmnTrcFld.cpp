@@ -7,6 +7,7 @@
 #include "CmnTrcFld.h"
 #include "CmnVar.h"
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -21,6 +22,7 @@ struct Report {
 class TreeHost : public CWnd {
 public:
     std::vector<Report> reports;
+    std::function<void()> inside; // run once inside the next selection's report
 
 protected:
     LRESULT OnOpnDir(WPARAM, LPARAM lParam)
@@ -33,6 +35,11 @@ protected:
         const CmnVarItmIdl* sel = reinterpret_cast<const CmnVarItmIdl*>(lParam);
         reports.push_back({CmnWmChgSel, static_cast<const char*>(theCmnSub.GetPathName(sel->pIdl)), sel->hItem,
                            sel->bRoot});
+        if (inside) {
+            auto run = std::move(inside);
+            inside = nullptr;
+            run();
+        }
         return 1;
     }
     DECLARE_MESSAGE_MAP()
@@ -239,6 +246,25 @@ TEST_F(TrcTest, ASelectionTellsTheFrameTheFolderThenTheSelection)
     EXPECT_EQ(host->reports[1].root, 1);
     EXPECT_EQ(host->reports[1].path, static_cast<const char*>(tree->GetPathName(root)));
     EXPECT_EQ(host->reports[0].path, host->reports[1].path) << "the desktop's own folder";
+}
+
+// The frame's answer to a selection may answer the next key (the file list's waits do): the
+// selection that key makes is reported inside, and the outer one still reads as the keys' own.
+TEST_F(TrcTest, AKeySelectionReportedInsideAnotherStaysTheKeys)
+{
+    ASSERT_EQ(tree->SetCurPath((dir / "A").c_str(), 1), 0);
+    host->reports.clear();
+    int byKey = -1;
+    host->inside = [this, &byKey] {
+        tree->SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+        byKey = tree->IsSelByKey();
+    };
+    tree->SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+    EXPECT_EQ(std::count_if(host->reports.begin(), host->reports.end(),
+                            [](const Report& r) { return r.message == static_cast<UINT>(CmnWmChgSel); }),
+              2);
+    EXPECT_EQ(byKey, 1);
+    EXPECT_EQ(tree->IsSelByKey(), 0);
 }
 
 TEST_F(TrcTest, BackAndForwardWalkTheHistoryWithoutNewSteps)
