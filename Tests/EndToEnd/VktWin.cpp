@@ -24,6 +24,8 @@
 //   VktWin tree HWND         the first visible tree view among the descendants: its item count,
 //                            then the texts from its root down to its selected item, one line
 //                            each after a tab character
+//   VktWin tree-rows HWND    the same tree view's rows in sight, from the top: the item's text
+//                            and x y w h of its text (screen), tab-separated
 //   VktWin items HWND        the first visible list view among the descendants: one line per item
 //                            in index order, its name, x y w h of its icon (screen) and 1 when it
 //                            is selected, tab-separated
@@ -321,6 +323,39 @@ BOOL CALLBACK ListTree(HWND wnd, LPARAM lParam)
     return FALSE;
 }
 
+// The rows of the first visible tree view in sight: text and its rectangle on the screen.
+BOOL CALLBACK ListTreeRows(HWND wnd, LPARAM lParam)
+{
+    if (!IsWindowVisible(wnd) || Class(wnd) != "SysTreeView32") return TRUE;
+    *reinterpret_cast<bool*>(lParam) = true;
+    DWORD pid = 0;
+    GetWindowThreadProcessId(wnd, &pid);
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
+    if (!process) return FALSE;
+    RECT client;
+    GetClientRect(wnd, &client);
+    void* remote = VirtualAllocEx(process, nullptr, sizeof(RECT), MEM_COMMIT, PAGE_READWRITE);
+    for (LPARAM item = SendMessageA(wnd, TVM_GETNEXTITEM, TVGN_FIRSTVISIBLE, 0); item && remote;
+         item = SendMessageA(wnd, TVM_GETNEXTITEM, TVGN_NEXTVISIBLE, item)) {
+        // The item goes in where the rectangle comes back.
+        RECT r = {};
+        HTREEITEM handle = reinterpret_cast<HTREEITEM>(item);
+        memcpy(&r, &handle, sizeof(handle));
+        SIZE_T n = 0;
+        if (!WriteProcessMemory(process, remote, &r, sizeof(r), &n) ||
+            !SendMessageA(wnd, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(remote)) ||
+            !ReadProcessMemory(process, remote, &r, sizeof(r), &n) || r.top >= client.bottom)
+            break;
+        MapWindowPoints(wnd, nullptr, reinterpret_cast<POINT*>(&r), 2);
+        char rect[96];
+        snprintf(rect, sizeof(rect), "\t%ld %ld %ld %ld", r.left, r.top, r.right - r.left, r.bottom - r.top);
+        Line(TreeText(wnd, process, reinterpret_cast<HTREEITEM>(item)) + rect);
+    }
+    if (remote) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    CloseHandle(process);
+    return FALSE;
+}
+
 // The first visible tool bar among the descendants that holds a button of the command id.
 struct BarButton {
     int id;
@@ -518,6 +553,11 @@ int main(int argc, char** argv)
     if (verb == "tree") {
         bool found = false;
         EnumChildWindows(wnd, ListTree, reinterpret_cast<LPARAM>(&found));
+        return found ? 0 : 1;
+    }
+    if (verb == "tree-rows") {
+        bool found = false;
+        EnumChildWindows(wnd, ListTreeRows, reinterpret_cast<LPARAM>(&found));
         return found ? 0 : 1;
     }
     if (verb == "items") {
