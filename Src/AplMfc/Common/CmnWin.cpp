@@ -388,9 +388,12 @@ void CmnWin::WaitPumping(const HANDLE* handles, int count, int* pumping)
         }
         // Looking at the queue answers the messages other threads send, whatever heads it.
         while (::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE) && msg.message != CmnWmBusyClose) {
+            // A wait nested in this message's handling on the same flag leaves it raised for
+            // this one: the flag says whether any wait on it pumps.
+            int was = *pumping;
             *pumping = 1;
             BOOL more = AfxPumpMessage();
-            *pumping = 0;
+            *pumping = was;
             if (!more) {
                 CWinThread* thread = AfxGetThread();
                 ::PostQuitMessage(thread ? static_cast<int>(thread->m_msgCur.wParam) : 0);

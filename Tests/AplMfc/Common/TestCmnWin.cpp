@@ -314,3 +314,59 @@ TEST_F(DlgTest, AWaitThatMeetsTheQuitDispatchesNothingMore)
     DestroyWindow(wnd);
     UnregisterClassA(wc.lpszClassName, wc.hInstance);
 }
+
+namespace {
+
+// A posted message whose handling waits again on the same flag, pumping one more message.
+struct NestWindow {
+    static int* flag;
+    static HANDLE inner, outer;
+    static int seen; // the flag once the nested wait is over, still inside the outer pump
+    static LRESULT CALLBACK Proc(HWND wnd, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_APP + 1) {
+            PostMessageA(wnd, WM_APP + 2, 0, 0);
+            CmnWin::WaitPumping(&inner, 1, flag);
+            seen = *flag;
+            SetEvent(outer);
+            return 0;
+        }
+        if (message == WM_APP + 2) {
+            SetEvent(inner);
+            return 0;
+        }
+        return DefWindowProcA(wnd, message, wParam, lParam);
+    }
+};
+int* NestWindow::flag = nullptr;
+HANDLE NestWindow::inner = nullptr;
+HANDLE NestWindow::outer = nullptr;
+int NestWindow::seen = -1;
+
+} // namespace
+
+// A wait nested in a message the outer wait pumps leaves the shared flag raised for the outer
+// one: whoever asks meanwhile learns that a wait still pumps.
+TEST_F(DlgTest, ANestedWaitLeavesTheOuterWaitPumping)
+{
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = &NestWindow::Proc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "VktNestWindow";
+    RegisterClassA(&wc);
+    HWND wnd = CreateWindowExA(0, wc.lpszClassName, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance, nullptr);
+    ASSERT_TRUE(wnd);
+    int pumping = 0;
+    NestWindow::flag = &pumping;
+    NestWindow::inner = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    NestWindow::outer = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    NestWindow::seen = -1;
+    PostMessageA(wnd, WM_APP + 1, 0, 0);
+    CmnWin::WaitPumping(&NestWindow::outer, 1, &pumping);
+    EXPECT_EQ(NestWindow::seen, 1);
+    EXPECT_EQ(pumping, 0);
+    CloseHandle(NestWindow::inner);
+    CloseHandle(NestWindow::outer);
+    DestroyWindow(wnd);
+    UnregisterClassA(wc.lpszClassName, wc.hInstance);
+}
