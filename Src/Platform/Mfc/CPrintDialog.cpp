@@ -89,13 +89,18 @@ INT_PTR CPrintDialog::DoModal()
     return ok ? IDOK : IDCANCEL;
 }
 
-HDC CPrintDialog::CreatePrinterDC()
+HDC AfxCreatePrinterDC(HGLOBAL hDevNames, HGLOBAL hDevMode)
 {
     CString driver, device, port;
-    if (!AfxGetDevNames(m_pd.hDevNames, &driver, &device, &port)) return nullptr;
-    GlobalLockHolder mode(m_pd.hDevMode);
-    HDC dc = ::CreateDCA(driver, device, port.IsEmpty() ? nullptr : static_cast<LPCSTR>(port),
-                         static_cast<const DEVMODEA*>(mode.Get()));
+    if (!AfxGetDevNames(hDevNames, &driver, &device, &port)) return nullptr;
+    GlobalLockHolder mode(hDevMode);
+    return ::CreateDCA(driver, device, port.IsEmpty() ? nullptr : static_cast<LPCSTR>(port),
+                       static_cast<const DEVMODEA*>(mode.Get()));
+}
+
+HDC CPrintDialog::CreatePrinterDC()
+{
+    HDC dc = AfxCreatePrinterDC(m_pd.hDevNames, m_pd.hDevMode);
     if (dc) m_pd.hDC = dc;
     return dc;
 }

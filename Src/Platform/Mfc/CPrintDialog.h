@@ -35,3 +35,6 @@ public:
 BOOL AfxGetDevNames(HGLOBAL hDevNames, CString* pDriver, CString* pDevice, CString* pPort);
 // A new device-names block (global memory the caller owns), or null.
 HGLOBAL AfxMakeDevNames(LPCSTR lpszDriver, LPCSTR lpszDevice, LPCSTR lpszPort);
+// A new DC (the caller deletes it) for the printer of the device blocks, or null when they name
+// no printer that answers.
+HDC AfxCreatePrinterDC(HGLOBAL hDevNames, HGLOBAL hDevMode);

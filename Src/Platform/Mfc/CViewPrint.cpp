@@ -1,6 +1,6 @@
 // The view's print architecture: preparing a job (the printer and the page range) and the job
 // itself, which runs to its end inside the print command with the printing status shown, the
-// main window disabled and Stop read between pages.
+// main window disabled and Stop read between pages, on a DC of its own.
 #include "CDC.h"
 #include "CDocument.h"
 #include "CFileDialog.h"
@@ -14,8 +14,19 @@
 
 namespace {
 const char kNoPrinter[] = "プリンタが見つかりません。\n\nプリンタを設定してから、もう一度実行して下さい。";
-const char kNotStarted[] = "印刷を開始できませんでした。";
 const char kNotFinished[] = "印刷を最後まで実行できませんでした。";
+
+// Why a job did not start: its printer (or the file it prints to) named in place of %s.
+const char kUnreached[] = "印刷を開始できませんでした。\n\nプリンタ「%s」に接続できませんでした。プリンタの設定を確かめてから、もう一度実行して下さい。";
+const char kRefused[] = "印刷を開始できませんでした。\n\nプリンタ「%s」が印刷を受け付けませんでした。プリンタの状態を確かめてから、もう一度実行して下さい。";
+const char kNoFile[] = "印刷を開始できませんでした。\n\nファイル「%s」に出力できませんでした。";
+
+CString Named(LPCSTR text, const CString& name)
+{
+    CString named;
+    named.Format(text, static_cast<LPCSTR>(name));
+    return named;
+}
 
 // The status window of the job that runs (one at a time), whose Stop the abort procedure reads.
 CPrintingDialog* s_pStatus = nullptr;
@@ -91,18 +102,20 @@ BOOL PageRange(const CPrintInfo& info, UINT& rFrom, UINT& rTo)
     }
     return rFrom <= rTo;
 }
-// The job on dc from its start to its end, pages from to to: the message to show, or null.
-LPCSTR RunJob(CView* pView, CDC& dc, CPrintInfo& info, LPCSTR lpszDocName, const CString& output, UINT from, UINT to)
+// The job on dc from its start to its end, pages from to to: the message to show, or empty.
+CString RunJob(CView* pView, CDC& dc, CPrintInfo& info, LPCSTR lpszDocName, const CString& output, UINT from, UINT to)
 {
     CPrintingDialog status;
     CWnd* pMain = AfxGetMainWnd();
     JobScope job(status, pMain ? pMain->m_hWnd : nullptr);
-    status.Open(pMain, lpszDocName, info.m_pPD->GetDeviceName(), output.IsEmpty() ? info.m_pPD->GetPortName() : output);
+    const CString device = info.m_pPD->GetDeviceName();
+    status.Open(pMain, lpszDocName, device, output.IsEmpty() ? info.m_pPD->GetPortName() : output);
     DOCINFOA di = {};
     di.cbSize = sizeof(di);
     di.lpszDocName = lpszDocName;
     di.lpszOutput = output.IsEmpty() ? nullptr : static_cast<LPCSTR>(output);
-    if (dc.SetAbortProc(&AbortProc) <= 0 || dc.StartDoc(&di) <= 0) return kNotStarted;
+    if (dc.SetAbortProc(&AbortProc) <= 0 || dc.StartDoc(&di) <= 0)
+        return output.IsEmpty() ? Named(kRefused, device) : Named(kNoFile, output);
     UINT printed = 0;
     bool failed = false;
     for (UINT page = from; page <= to && !status.m_bUserAbort && !failed; ++page) {
@@ -120,11 +133,36 @@ LPCSTR RunJob(CView* pView, CDC& dc, CPrintInfo& info, LPCSTR lpszDocName, const
         failed = dc.EndPage() <= 0;
         AbortProc(dc.m_hDC, 0); // Stop pressed during the page
     }
-    // A job stopped, failed or without a page leaves nothing behind.
+    // A job stopped, failed or without a page leaves nothing behind: aborted, and where the
+    // printer refuses that (Wine's keep the job open), discarded with its DC, which is the job's.
     if (failed || status.m_bUserAbort || printed == 0) dc.AbortDoc();
     else failed = dc.EndDoc() <= 0;
-    return failed ? kNotFinished : nullptr;
+    return failed ? CString(kNotFinished) : CString();
 }
+
+// The DC a job runs on, its own: the one made for this job (by the dialog or the layer), else a
+// new one for the printer the job names, deleted with the job. A job stopped on a printer that
+// will not abort it stays open on its DC until the DC goes, and the DC refuses every later job:
+// a DC that outlives the job (the program's own, which its layout and preview use) holds none.
+class JobDC {
+public:
+    JobDC(HDC given, HDC made, const CPrintDialog& pd)
+        : m_hDC(given == made ? given : AfxCreatePrinterDC(pd.m_pd.hDevNames, pd.m_pd.hDevMode)),
+          m_bOwn(given != made)
+    {
+    }
+    ~JobDC()
+    {
+        if (m_bOwn && m_hDC) ::DeleteDC(m_hDC);
+    }
+    JobDC(const JobDC&) = delete;
+    JobDC& operator=(const JobDC&) = delete;
+    HDC Get() const { return m_hDC; }
+
+private:
+    HDC m_hDC;
+    bool m_bOwn;
+};
 } // namespace
 
 BOOL CView::OnPreparePrinting(CPrintInfo* pInfo) { return DoPreparePrinting(pInfo); }
@@ -140,7 +178,11 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
     pd.nFromPage = pd.nMinPage;
     pd.nToPage = pd.nMaxPage;
     bool direct = pInfo->m_bPreview || pInfo->m_bDirect;
-    if (direct && pd.hDC) return TRUE; // the program's own DC
+    if (direct && pd.hDC) {
+        // The program's own DC, for its layout; the job names the application's printer.
+        if (app && !pd.hDevNames) app->GetPrinterDeviceDefaults(&pd);
+        return TRUE;
+    }
     if (!app || !app->GetPrinterDeviceDefaults(&pd) || (direct && !pPD->CreatePrinterDC())) {
         AfxMessageBox(kNoPrinter, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
@@ -162,22 +204,28 @@ void CView::OnFilePrint()
     const MSG* cur = GetCurrentMessage();
     info.m_bDirect = cur->message == WM_COMMAND && LOWORD(cur->wParam) == ID_FILE_PRINT_DIRECT;
     if (!OnPreparePrinting(&info)) return;
-    HDC hdc = info.m_pPD->m_pd.hDC;
+    CPrintDialog& pd = *info.m_pPD;
     CString output;
-    if (!hdc) {
-        AfxMessageBox(kNotStarted, MB_OK | MB_ICONEXCLAMATION);
+    if (!pd.m_pd.hDC) {
+        AfxMessageBox(kNoPrinter, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    if ((info.m_pPD->m_pd.Flags & PD_PRINTTOFILE) && !AskOutputFile(output)) return;
+    if ((pd.m_pd.Flags & PD_PRINTTOFILE) && !AskOutputFile(output)) return;
+    JobDC job(pd.m_pd.hDC, info.m_hDCMade, pd);
+    if (!job.Get()) {
+        CString device = pd.GetDeviceName();
+        AfxMessageBox(device.IsEmpty() ? CString(kNoPrinter) : Named(kUnreached, device), MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
     CString docName = JobName(this);
     CDC dc;
-    dc.Attach(hdc);
+    dc.Attach(job.Get());
     dc.m_bPrinting = TRUE;
     OnBeginPrinting(&dc, &info);
 
     UINT from = 0, to = 0;
-    LPCSTR message = PageRange(info, from, to) ? RunJob(this, dc, info, docName, output, from, to) : nullptr;
+    CString message = PageRange(info, from, to) ? RunJob(this, dc, info, docName, output, from, to) : CString();
     OnEndPrinting(&dc, &info);
     dc.Detach();
-    if (message) AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+    if (!message.IsEmpty()) AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
 }

@@ -1,6 +1,6 @@
 // Print jobs of the form view through the CUPS queue "PDF": the direct command, the print
 // dialog's range, printing to a file, the view's answers that end a job early or never begin it,
-// Stop in the status window, a refused job, and the DCs a job leaves. TestMfcPrintPdf checks the
+// Stop in the status window, a refused job, and the DCs a job runs on and leaves. TestMfcPrintPdf checks the
 // PDFs afterwards: each listed job's pages and their marks, and that stopped jobs left none.
 #include "TestMfcPrintApp.h"
 #include "VktMsgBox.h"
@@ -151,32 +151,57 @@ TEST_F(PrintJob, StopOnTheSecondPageEndsTheJobThere)
     ListJob(title, 0);
 }
 
-// The program's own DCs stay the program's: a memory DC the printer refuses (one message, the
-// view still told the end) and a printer DC that prints.
-TEST_F(PrintJob, TheProgramsOwnDCStaysAndARefusedJobSaysSo)
+// The program's own DC stays the program's and serves its layout only: every job runs on a DC
+// of its own for the application's printer, whatever the program gave (a memory DC too). A job
+// stopped on a printer that keeps a stopped job open (Wine's refuse the abort) goes with its
+// DC, so the program's printer DC prints the next job whole, round after round.
+TEST_F(PrintJob, TheProgramsOwnDCStaysAndEveryJobRunsOnItsOwn)
 {
     HDC memory = ::CreateCompatibleDC(nullptr);
     CPrintView::s_script.ownDC = memory;
-    {
+    CPrintView::s_script.maxPage = 1;
+    // A direct job, any message answered and named.
+    auto print = [&] {
         VktMsgBox answer({IDOK});
         Command(ID_FILE_PRINT_DIRECT);
-        ASSERT_EQ(Messages(answer), std::vector<std::string>{"印刷を開始できませんでした。"});
-    }
-    EXPECT_EQ(view->m_log, "prepare;begin;end;");
-    EXPECT_TRUE(frame->IsWindowEnabled());
+        EXPECT_EQ(Messages(answer), std::vector<std::string>{});
+    };
+    std::string title = NameJob("Mem");
+    print();
+    EXPECT_EQ(view->m_log, "prepare;begin;dc1;print1;end;");
     EXPECT_EQ(::GetObjectType(memory), static_cast<DWORD>(OBJ_MEMDC));
+    EXPECT_EQ(::GetObjectType(view->m_lastDC), 0u);
     ::DeleteDC(memory);
+    ListJob(title, 1);
 
     HDC printer = ::CreateDCA("winspool", "PDF", nullptr, nullptr);
     ASSERT_NE(printer, nullptr);
     CPrintView::s_script.ownDC = printer;
-    CPrintView::s_script.maxPage = 1;
-    std::string title = NameJob("Own");
-    Command(ID_FILE_PRINT_DIRECT);
-    EXPECT_EQ(view->m_lastDC, printer);
+    CPrintView::s_script.maxPage = 2;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        std::string device;
+        CPrintView::s_script.onPrint = [&device](CDC*, CPrintInfo*) {
+            HWND status = StatusWindow();
+            device = ItemText(status, 1003);
+            ::PostMessageA(status, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                           reinterpret_cast<LPARAM>(::GetDlgItem(status, IDCANCEL)));
+        };
+        ListJob(NameJob("Cut"), 0);
+        view->m_log.clear();
+        print();
+        EXPECT_EQ(view->m_log, "prepare;begin;dc1;print1;end;");
+        EXPECT_EQ(device, "PDF"); // the status names the printer of the program's DC too
+        CPrintView::s_script.onPrint = nullptr;
+        std::string whole = NameJob("Own");
+        view->m_log.clear();
+        print();
+        EXPECT_EQ(view->m_log, "prepare;begin;dc1;print1;dc2;print2;end;");
+        EXPECT_NE(view->m_lastDC, printer);
+        ListJob(whole, 2);
+    }
     EXPECT_EQ(::GetObjectType(printer), static_cast<DWORD>(OBJ_DC));
     ::DeleteDC(printer);
-    ListJob(title, 1);
 }
 
 TEST_F(PrintJob, FiftyJobsLeaveNoObjectBehind)
