@@ -3,7 +3,9 @@
 # after the print preview and after the batch print (一括印刷) of the three, the frame looks
 # pixel for pixel as it does once every window of it has been painted again, its panels, tool
 # bar and status bar showing something. The preview keeps the page's title and status line
-# while it shows, and once it is closed the frame is as it was before it.
+# while it shows, and once it is closed the frame is as it was before it. Then, on a large page,
+# prints stopped on the printing status (Escape, "中止", Alt+F4) leave no PDF, and the print after
+# each (Ctrl+P, the operation panel's "印刷...", the batch print) comes out whole.
 source "$(dirname "$0")/VktE2e.sh"
 vk_e2e_begin
 
@@ -113,5 +115,64 @@ vk_as_fresh batch
 
 vk_e2e_close "$frame"
 vk_e2e_wait_exit "$first"
+[ "$VK_E2E_STATUS" -eq 0 ] || vk_e2e_fail "the program ended with $VK_E2E_STATUS"
+
+# A page whose job takes long enough to be stopped: each print stopped on "印刷中", then one
+# printed by another road. Only the whole prints give PDFs, each of one page.
+big=${job}big
+convert -size 3000x2000 gradient:'#C00000'-'#0000C0' -quality 90 "$dir/$big.jpg"
+vk_e2e_open_image second "$dir/$big.jpg"
+vk_e2e_idle "$frame"
+vk_pdfs() { find "$VK_PDF_DIR" -maxdepth 1 -name "$big.jpg*" | wc -l; }
+# vk_stopped HOW: Ctrl+P on the page, the printing status stopped by Escape, its "中止" or Alt+F4.
+vk_stopped()
+{
+  local status
+  vk_e2e_click $((ax + aw / 2)) $((ay + ah / 2))
+  vk_e2e_key ctrl+p
+  status=$(vk_e2e_wait_window '#32770' '^印刷中$')
+  case $1 in
+    escape) vk_e2e_key Escape ;;
+    stop) vk_e2e_press "$status" 2 ;;
+    alt+F4) vk_e2e_key alt+F4 ;;
+  esac
+  until [ -z "$(vk_e2e_find '#32770' '^印刷中$')" ]; do sleep 0.3; done
+  vk_e2e_idle "$frame"
+}
+# vk_whole N: waits for the Nth PDF of the page; a message box instead fails.
+vk_whole()
+{
+  local until=$((SECONDS + 90)) box
+  while [ "$(vk_pdfs)" -lt "$1" ]; do
+    box=$(vk_e2e_find '#32770' '^Pictavo$' | cut -f1)
+    [ -z "$box" ] || vk_e2e_fail "print $1 says: $(vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" text "$box" | tr -d '\r' | paste -sd' ')"
+    [ $SECONDS -lt $until ] || vk_e2e_fail "print $1 gave no PDF"
+    sleep 0.5
+  done
+  vk_e2e_idle "$frame"
+}
+vk_stopped escape
+vk_e2e_key ctrl+p
+vk_whole 1
+vk_stopped stop
+read -r bx by bw bh < <(vk_e2e_children "$frame" | awk -F'\t' '$1 == "Button" && $3 == "印刷..." { print $2; exit }')
+vk_e2e_click $((bx + bw / 2)) $((by + bh / 2))
+vk_whole 2
+vk_stopped alt+F4
+vk_e2e_key alt+f
+sleep 0.5
+vk_e2e_key b
+dialog=$(vk_e2e_wait_window '#32770' '^一括印刷$')
+sleep 1
+vk_e2e_press "$dialog" 1
+vk_whole 3
+sleep 5 # a stopped job would have come out by now
+[ "$(vk_pdfs)" = 3 ] || vk_e2e_fail "$(vk_pdfs) PDFs of the three whole prints"
+for pdf in "$VK_PDF_DIR/$big.jpg"*; do
+  [ "$(pdfinfo "$pdf" | awk '/^Pages:/ { print $2 }')" = 1 ] || vk_e2e_fail "$(basename "$pdf") is no one-page PDF"
+  rm -f "$pdf"
+done
+vk_e2e_close "$frame"
+vk_e2e_wait_exit "$second"
 [ "$VK_E2E_STATUS" -eq 0 ] || vk_e2e_fail "the program ended with $VK_E2E_STATUS"
 vk_e2e_log "passed"
