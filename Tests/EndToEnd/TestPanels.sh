@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The preview and operation panels of Pictavo.exe with the preview in its panel: clicks in the
 # file list show each image in the preview; Ctrl+C there gives a second process the bitmap;
-# Ctrl+P with the preview focused prints it and its header to the PDF queue. "固定サイズ" clicked
+# Ctrl+P with the preview focused prints it and its header to the PDF queue; with nothing shown
+# (no page, and the preview empty or of a file it cannot read) it says there is nothing to
+# print. "固定サイズ" clicked
 # and a width of 320 typed with no page open are in Pictavo.ini after the exit, and the next
 # run's page opens in that mode.
 source "$(dirname "$0")/VktE2e.sh"
@@ -12,6 +14,7 @@ mkdir -p "$root"
 convert -size 120x90 xc:'#ff0000' "BMP3:$root/1red.bmp"
 convert -size 90x120 xc:'#00ff00' "BMP3:$root/2green.bmp"
 convert -size 60x60 xc:'#0000ff' "BMP3:$root/3blue.bmp"
+: >"$root/4empty.jpg"
 {
   printf '[Common Information]\r\nstrCurDir=C:\\VktPrv\r\nLscFii_iModeLstViw=1\r\n'
   printf '[Application Information]\r\nbOpnSmpImg=0\r\nSopBsi_bChgDir=1\r\nSopPni_bPrvImgTab=0\r\nPoiFri_iMode=1\r\n'
@@ -34,7 +37,7 @@ colour_at() { convert "$1" -format "#%[hex:p{$2,$3}]" info: | cut -c1-7; }
 vk_e2e_start first
 frame=$(vk_e2e_wait_window '^Afx:' '^Pictavo$')
 until=$((SECONDS + 20))
-until [ "$(vk_e2e_items "$frame" | wc -l)" -eq 3 ]; do
+until [ "$(vk_e2e_items "$frame" | wc -l)" -eq 4 ]; do
   [ $SECONDS -lt $until ] || vk_e2e_fail "the list holds $(vk_e2e_items "$frame" | cut -f1 | paste -sd' ')"
   sleep 0.3
 done
@@ -42,6 +45,16 @@ vk_e2e_idle "$frame" 0.5
 area=$(vk_preview "$frame")
 [ -n "$area" ] || vk_e2e_fail "no preview area shows"
 read -r ax ay aw ah <<<"$area"
+
+# vk_nothing_to_print: Ctrl+P says so and prints nothing.
+vk_nothing_to_print()
+{
+  vk_e2e_key ctrl+p
+  vk_e2e_wait_box
+  vk_e2e_expect_text "印刷できる画像がありません。"
+  vk_e2e_press "$VK_BOX" 1
+}
+vk_nothing_to_print
 
 # Each click shows its image in the preview's top-left corner, at 1:1.
 for entry in "1 #FF0000" "2 #00FF00" "3 #0000FF"; do
@@ -102,6 +115,14 @@ dark=$(convert "$VK_E2E_OUT/printed.png" -crop "x${top}+0+0" +repage -colorspace
   -format '%[fx:int(w*h*mean)]' info:)
 [ "$dark" -gt 50 ] || vk_e2e_fail "no header above the square ($dark dark pixels)"
 vk_e2e_log "printed: $blue blue pixels, a header of $dark dark pixels"
+
+# The empty file, the list's last item (End): the preview empties, and there is nothing to print.
+read -r x y w h < <(vk_e2e_items "$frame" | sed -n 3p | cut -f2)
+vk_e2e_click $((x + w / 2)) $((y + h / 2))
+vk_e2e_key End
+vk_e2e_idle "$frame" 0.5
+[ "$(vk_e2e_items "$frame" | awk -F'\t' '$3 == 1 { print $1 }')" = 4empty.jpg ] || vk_e2e_fail "the empty file is not picked"
+vk_nothing_to_print
 
 # "固定サイズ", then the width typed: the focus went to the width edit, Tab leaves it.
 fixed=$(vk_child "$frame" Button "固定サイズ")

@@ -37,6 +37,9 @@
 #define ID_VKA_COPY_SHOWN       49255
 #define ID_VKA_PRINT_ALL        0xC003
 #define ID_VKA_SETUP_ALL        0xC004
+// Ctrl+P: the print command of no menu item, so that a key pressed with nothing to print is not
+// dropped as a disabled item's but says why.
+#define ID_VKA_PRINT_KEY        0xC009
 #define ID_INDICATOR_PAGE       32771
 // Texts of the page: its status line ("自動" left empty), the frame, the titles.
 #define IDS_DLGIMG_STATUS       32792

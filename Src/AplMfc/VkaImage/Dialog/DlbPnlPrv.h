@@ -45,6 +45,9 @@ public:
     int GetEditFlag(EditFlag* flags) override;
     int GetEditCpyFlag(int* out) override;
     int EditCpy() override;
+    // Printable only while an image is shown: an empty preview is no print target, so a print
+    // asked then says there is nothing to print.
+    int IsPrintable() override { return m_inf.bReady && GetImage() ? 1 : 0; }
     // The image laid out for the job's printer from the print settings: the header (the path
     // when its text is empty), page numbers, fonts and texts, the fitting mode and its
     // alignment. 0 with the job's pages 1 to the count; 2 with nothing shown; -13 (untraced)
