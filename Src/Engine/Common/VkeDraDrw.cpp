@@ -159,10 +159,10 @@ int VkiDra::DrawContent(HDC dc, const RECT& update, HWND parent)
     if (print) {
         if (!m_pPrintInfo) return VKE_ERR_EXISTS;
         PrintInfo& pi = *m_pPrintInfo;
-        DrawInfo di = VkiPageMapping(pi, pi.rctPagePart.left, pi.rctPagePart.top, m_iFlipY == 1, true);
-        rc = m_pDrw->SetDrawInfoLast(&di);
+        RECT drawn = {};
+        rc = VkiPushPage(m_pDrw, pi, m_iFlipY == 1, m_rctSca, m_rctBas, &drawn);
         if (rc != VKE_OK) return rc;
-        SendDraw(parent, dc, pi.rctPagePart);
+        SendDraw(parent, dc, drawn);
         target.Apply();
         if (pi.iPageCount == 1) pi.iEmpty = 1;
         return VKE_OK;
@@ -247,9 +247,10 @@ int VkiDra::CopyMemoryToDC(HDC dc, const RECT* update)
     }
     if (!m_pPrintInfo) return VKE_ERR_EXISTS;
     PrintInfo& pi = *m_pPrintInfo;
-    const RECT p = pi.rctPagePart;
-    DrawInfo di = VkiPageMapping(pi, p.left, p.top, m_iFlipY == 1, true);
-    int rc = m_pDrw->SetDrawInfoLast(&di);
+    RECT p = {};
+    int rc = VkiPushPage(m_pDrw, pi, m_iFlipY == 1, m_rctSca, m_rctBas, &p);
+    // The draw memory holds the scaled extent.
+    if (rc == VKE_OK && !IntersectRect(&p, &p, &m_rctSca)) rc = VKE_NOT_DONE;
     if (rc == VKE_OK)
         rc = m_pDrw->StretchImageWithMode(dc, p.left, p.top, p.right - p.left, p.bottom - p.top, m_drm.hDC, p.left,
                                           p.top, p.right - p.left, p.bottom - p.top, m_iStretchMode);

@@ -65,19 +65,22 @@ int VkiDra::SetPrintPageInfo(PrintInfo* info)
     if (m_hBackBrushPrt) DeleteObject(m_hBackBrushPrt);
     m_hBackBrushPrt = brush.Release();
 
+    // The source is in the drawing's own units (its base size), so a part of it is printed to
+    // the unit whatever the area shows.
     const RECT& given = info->rctSource;
-    const RECT source = (given.left || given.top || given.right || given.bottom) ? given : m_rctSca;
+    const RECT source = (given.left || given.top || given.right || given.bottom) ? given : m_rctBas;
     long long w = VkiWidth(source), h = VkiHeight(source);
     if (w < 1) w = 1;
     if (h < 1) h = 1;
-    // At the base size the source is measured in the drawing's own units.
-    if (info->iScaleMode == VKE_PRT_SCALE_BASE) {
-        w = w * m_iScaleDen / m_iScaleNum;
-        h = h * m_iScaleDen / m_iScaleNum;
-        if (w < 1) w = 1;
-        if (h < 1) h = 1;
+    // Its natural printed size: its base size on this printer, or the size it is shown at.
+    long long num = dcNum, den = dcDen;
+    if (info->iScaleMode == VKE_PRT_SCALE_SHOWN) {
+        num *= m_iScaleNum;
+        den *= m_iScaleDen;
     }
-    return VkiLayOutPages(m_pSys, info, source, VkiClampInt(w), VkiClampInt(h), dcNum, dcDen);
+    const long long devW = w * num / den, devH = h * num / den;
+    return VkiLayOutPages(m_pSys, info, source, VkiClampInt(w), VkiClampInt(h), VkiClampInt(devW < 1 ? 1 : devW),
+                          VkiClampInt(devH < 1 ? 1 : devH));
 }
 
 // ---- One page ----
@@ -118,7 +121,9 @@ int VkiDra::NotifyPage()
     VkiAreaGuard guard(&g_pNotifying, this);
     PrintInfo* pi = m_pPrintInfo;
     VkiDrawInfoScope mapped(m_pDrw, pi->hDC);
-    int rc = VkiSelectPage(m_pDrw, pi, m_iFlipY == 1);
+    int rc = VkiSelectPage(pi, m_iFlipY == 1);
+    RECT drawn = {};
+    if (rc == VKE_OK && !pi->iEmpty) rc = VkiPushPage(m_pDrw, *pi, m_iFlipY == 1, m_rctSca, m_rctBas, &drawn);
     if (rc == VKE_OK &&
         ::SendMessageA(parent, VkeWmPrtPage, reinterpret_cast<WPARAM>(this), reinterpret_cast<LPARAM>(pi))) {
         if (pi->iEmpty != 0 && pi->iEmpty != 1) rc = VKE_ERR_ARG;

@@ -43,8 +43,12 @@ int VkiDrw::SetPrintPageInfo(PrintInfo* info)
     RECT source = {0, 0, drm.iUsedWidth, drm.iUsedHeight};
     const RECT& s = info->rctSource;
     if (s.left || s.top || s.right || s.bottom) source = s;
-    int w = source.right - source.left, h = source.bottom - source.top;
-    return VkiLayOutPages(m_pSys, info, source, w < 1 ? 1 : w, h < 1 ? 1 : h, dcNum, dcDen);
+    long long w = source.right - source.left, h = source.bottom - source.top;
+    if (w < 1) w = 1;
+    if (h < 1) h = 1;
+    const long long devW = w * dcNum / dcDen, devH = h * dcNum / dcDen;
+    return VkiLayOutPages(m_pSys, info, source, static_cast<int>(w), static_cast<int>(h), devW < 1 ? 1 : static_cast<int>(devW),
+                          devH < 1 ? 1 : static_cast<int>(devH));
 }
 
 int VkiDrw::CheckPrinting()
@@ -85,14 +89,12 @@ int VkiDrw::EndPrint()
 // The page's part of the default draw memory stretched into the page's place on the paper.
 int VkiDrw::PrintImage(PrintInfo* info)
 {
-    VkiDrawInfoScope selected(this, info->hDC);
-    int rc = VkiSelectPage(this, info, false);
-    if (rc == VKE_OK) rc = selected.Restore();
+    int rc = VkiSelectPage(info, false);
     if (rc != VKE_OK || info->iEmpty) return rc;
-    const RECT p = info->rctPagePart;
     VkiDrawInfoScope mapped(this, info->hDC);
-    DrawInfo di = VkiPageMapping(*info, p.left, p.top, false, true);
-    rc = SetDrawInfoLast(&di);
+    RECT p = {};
+    const RECT memory = {0, 0, m_aDrm[0].iUsedWidth, m_aDrm[0].iUsedHeight};
+    rc = VkiPushPage(this, *info, false, memory, memory, &p);
     if (rc == VKE_OK)
         rc = StretchImage(info->hDC, p.left, p.top, p.right - p.left, p.bottom - p.top, m_aDrm[0].hDC, p.left, p.top,
                           p.right - p.left, p.bottom - p.top);

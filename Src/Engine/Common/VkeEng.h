@@ -1353,8 +1353,9 @@ VKE_API int VkeDrwSetFocusWnd(VkiDrw* drw, HWND wnd);
 // One printed page set of a drawing: the caller owns the record; InitPrintInfo fills the
 // defaults, SetPrintInfoRect lays the page out, SetPrintPageInfo scales the drawing and splits
 // it into pages, and Print prints the current page. Rectangles are printer device units unless
-// said; source units are the drawing area's displayed pixels (the draw object's: its default
-// draw memory's pixels).
+// said; source units are the drawing area's own units, its drawing at 1:1 (the draw object's:
+// its default draw memory's pixels), so that a part of the drawing prints to the unit at any
+// zoom. The pages tile the printed drawing exactly, each its image rectangle's share of it.
 struct PrintInfo {
     HDC hDC;                   // 1  printer DC
     int iHeader;               // 2  1: a header line is printed

@@ -6,6 +6,8 @@
 #include "VkiSys.h"
 #include "VkiTxt.h"
 #include <limits.h>
+#include <math.h>
+#include <utility>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -105,6 +107,18 @@ int LineFont(HDC dc, const LOGFONTA& want, LOGFONTA* out, int* strikes)
     return VKE_OK;
 }
 
+// Text of Shift-JIS bytes beyond ASCII (double-byte characters, half-width kana).
+bool IsJapanese(const char* text)
+{
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p)
+        if (*p >= 0x80) return true;
+    return false;
+}
+
+// The character set Japanese text is drawn through: a Western (or any other) one would show its
+// bytes as other characters; the Japanese set has the mapper take a face with its glyphs.
+BYTE JapaneseCharSet(BYTE charSet) { return charSet == SHIFTJIS_CHARSET || charSet == DEFAULT_CHARSET ? charSet : SHIFTJIS_CHARSET; }
+
 } // namespace
 
 bool VkiIsDC(HDC dc)
@@ -192,10 +206,8 @@ int VkiCheckPageRecord(const PrintInfo* pi)
     return VKE_OK;
 }
 
-int VkiLayOutPages(VkiSys* sys, PrintInfo* pi, const RECT& source, int srcW, int srcH, int dcNum, int dcDen)
+int VkiLayOutPages(VkiSys* sys, PrintInfo* pi, const RECT& source, int srcW, int srcH, int devW, int devH)
 {
-    int devW = AtLeastOne(static_cast<long long>(srcW) * dcNum / dcDen);
-    int devH = AtLeastOne(static_cast<long long>(srcH) * dcNum / dcDen);
     int imgW = AtLeastOne(Width(pi->rctImage)), imgH = AtLeastOne(Height(pi->rctImage));
     int outW = 0, outH = 0;
     int rc = sys->GetPrintScaleSize(pi->iScaleMode, imgW, imgH, devW, devH, &outW, &outH);
@@ -230,54 +242,158 @@ int VkiLayOutPages(VkiSys* sys, PrintInfo* pi, const RECT& source, int srcW, int
     return VKE_OK;
 }
 
-// The window extent is the source rectangle's size: the page part, the origin and the owner's
-// drawing are all in source units, whatever scale the print has.
-DrawInfo VkiPageMapping(const PrintInfo& pi, int x, int y, bool flip, bool clip)
-{
-    DrawInfo di = {};
-    di.hDC = pi.hDC;
-    di.iMapMode = MM_ANISOTROPIC;
-    di.iWindowOrgX = x;
-    di.iWindowOrgY = y;
-    di.iWindowExtCx = AtLeastOne(Width(pi.rctSource));
-    di.iWindowExtCy = AtLeastOne(Height(pi.rctSource));
-    di.iViewportOrgX = pi.rctImage.left;
-    di.iViewportOrgY = flip ? pi.rctImage.bottom : pi.rctImage.top;
-    di.iViewportExtCx = AtLeastOne(Width(pi.rctPrinted));
-    di.iViewportExtCy = AtLeastOne(Height(pi.rctPrinted)) * (flip ? -1 : 1);
-    if (clip) {
-        di.iClipLeft = pi.rctPagePart.left;
-        di.iClipTop = pi.rctPagePart.top;
-        di.iClipRight = pi.rctPagePart.right;
-        di.iClipBottom = pi.rctPagePart.bottom;
+// ---- The current page ----
+
+namespace {
+
+long long Floor(long double v) { return static_cast<long long>(floorl(v)); }
+long long Ceil(long double v) { return static_cast<long long>(ceill(v)); }
+long long Round(long double v) { return static_cast<long long>(floorl(v + 0.5L)); }
+
+// One direction of the current page: the whole printed image, from the source's low side at
+// device start and running up (or, for a y axis turned up, down) by printed over source, seen
+// through the image rectangle [low, high).
+struct PageAxis {
+    long long low, high;        // the image rectangle, device units
+    long double start;          // where the source's low side lies, device units
+    int dir;                    // 1, or -1 where the source runs against the device
+    long long printed;          // the printed size, device units
+    long long srcLow, srcSize;  // the source, source units
+
+    // The device range this page prints in: the image rectangle cut to the printed image.
+    long long ClipLow() const
+    {
+        const long long from = dir > 0 ? static_cast<long long>(start) : static_cast<long long>(start) - printed;
+        return low > from ? low : from;
     }
-    return di;
+    long long ClipHigh() const
+    {
+        const long long to = dir > 0 ? static_cast<long long>(start) + printed : static_cast<long long>(start);
+        return high < to ? high : to;
+    }
+    // The source point at a device position.
+    long double Source(long double device) const
+    {
+        return srcLow + dir * (device - start) * srcSize / static_cast<long double>(printed);
+    }
+    // The device position of a source point.
+    long double Device(long double source) const
+    {
+        return start + dir * (source - srcLow) * printed / static_cast<long double>(srcSize);
+    }
+    // The source range of device [from, to), rounded outward.
+    void SourceOf(long long from, long long to, LONG* lowOut, LONG* highOut) const
+    {
+        long double a = Source(from), b = Source(to);
+        if (a > b) std::swap(a, b);
+        *lowOut = Clamp(Floor(a + 1e-9L));
+        *highOut = Clamp(Ceil(b - 1e-9L));
+    }
+};
+
+// The current page's axes: column and row of the grid shift the printed image by whole image
+// rectangles, so the pages meet without a gap or an overlap.
+void PageAxes(const PrintInfo& pi, bool flip, PageAxis* x, PageAxis* y)
+{
+    const long long n = pi.iCurPage - 1, across = pi.iPagesAcross > 0 ? pi.iPagesAcross : 1;
+    const long long col = n % across, row = n / across;
+    const RECT &img = pi.rctImage, &src = pi.rctSource;
+    const long long pw = AtLeastOne(Width(pi.rctPrinted)), ph = AtLeastOne(Height(pi.rctPrinted));
+    *x = PageAxis{img.left, img.right, static_cast<long double>(img.left - col * Width(img)), 1, pw, src.left,
+                  AtLeastOne(Width(src))};
+    const long double top = flip ? static_cast<long double>(img.bottom + row * Height(img))
+                                 : static_cast<long double>(img.top - row * Height(img));
+    *y = PageAxis{img.top, img.bottom, top, flip ? -1 : 1, ph, src.top, AtLeastOne(Height(src))};
 }
 
-int VkiSelectPage(VkiDrw* drw, PrintInfo* pi, bool flip)
+long long Gcd(long long a, long long b)
+{
+    while (b) {
+        long long t = a % b;
+        a = b;
+        b = t;
+    }
+    return a < 1 ? 1 : a;
+}
+
+// The extents of a mapping of ratio vp / win, kept where GDI transforms them exactly.
+void Extents(long long vp, long long win, int* vpOut, int* winOut)
+{
+    const long long g = Gcd(vp, win);
+    vp /= g;
+    win /= g;
+    const long long most = 1LL << 26;
+    while (vp > most || win > most) {
+        vp = (vp + 1) / 2;
+        win = (win + 1) / 2;
+    }
+    *vpOut = static_cast<int>(vp < 1 ? 1 : vp);
+    *winOut = static_cast<int>(win < 1 ? 1 : win);
+}
+
+} // namespace
+
+int VkiSelectPage(PrintInfo* pi, bool flip)
 {
     if (!pi->hDC || pi->iCurPage < 1 || pi->iPagesAcross < 1 || pi->iPagesDown < 1 || pi->iPageCount < 1)
         return VKE_ERR_ARG;
-    DrawInfo di = VkiPageMapping(*pi, pi->rctSource.left, pi->rctSource.top, flip, false);
-    int rc = drw->SetDrawInfoLast(&di);
-    if (rc != VKE_OK) return rc;
-    RECT cell = pi->rctImage;
-    if (!DPtoLP(pi->hDC, reinterpret_cast<POINT*>(&cell), 2)) return VKE_ERR_SYSTEM;
-    if (cell.top > cell.bottom) {
-        LONG t = cell.top;
-        cell.top = cell.bottom;
-        cell.bottom = t;
-    }
-    pi->rctImageSrc = cell;
-    if (pi->iPageCount < 2) {
-        pi->rctPagePart = cell;
+    PageAxis x, y;
+    PageAxes(*pi, flip, &x, &y);
+    RECT& cell = pi->rctImageSrc;
+    x.SourceOf(x.low, x.high, &cell.left, &cell.right);
+    y.SourceOf(y.low, y.high, &cell.top, &cell.bottom);
+    RECT& part = pi->rctPagePart;
+    const bool shows = x.ClipLow() < x.ClipHigh() && y.ClipLow() < y.ClipHigh();
+    if (shows) {
+        x.SourceOf(x.ClipLow(), x.ClipHigh(), &part.left, &part.right);
+        y.SourceOf(y.ClipLow(), y.ClipHigh(), &part.top, &part.bottom);
     } else {
-        long long pw = Width(cell), ph = Height(cell), n = pi->iCurPage - 1;
-        long long left = (n % pi->iPagesAcross) * pw + cell.left, top = (n / pi->iPagesAcross) * ph + cell.top;
-        pi->rctPagePart = RECT{Clamp(left), Clamp(top), Clamp(left + pw), Clamp(top + ph)};
+        part = RECT{};
     }
-    pi->iEmpty = VkiClampPagePart(pi) && pi->iCurPage <= pi->iPageCount ? 0 : 1;
+    pi->iEmpty = shows && VkiClampPagePart(pi) && pi->iCurPage <= pi->iPageCount ? 0 : 1;
     return VKE_OK;
+}
+
+int VkiPushPage(VkiDrw* drw, const PrintInfo& pi, bool flip, const RECT& units, const RECT& whole, RECT* drawn)
+{
+    if (!Filled(units) || !Filled(whole)) return VKE_ERR_ARG;
+    PageAxis x, y;
+    PageAxes(pi, flip, &x, &y);
+    // The clip first, in device units under a one-to-one mapping: a clip given in the drawing's
+    // units would round to whole units of the drawing, many printer dots each.
+    DrawInfo clip = {};
+    clip.hDC = pi.hDC;
+    clip.iMapMode = MM_ANISOTROPIC;
+    clip.iWindowExtCx = clip.iWindowExtCy = clip.iViewportExtCx = clip.iViewportExtCy = 1;
+    clip.iClipLeft = Clamp(x.ClipLow());
+    clip.iClipRight = Clamp(x.ClipHigh());
+    clip.iClipTop = Clamp(y.ClipLow());
+    clip.iClipBottom = Clamp(y.ClipHigh());
+    if (clip.iClipLeft >= clip.iClipRight || clip.iClipTop >= clip.iClipBottom) return VKE_ERR_ARG;
+    int rc = drw->SetDrawInfoLast(&clip);
+    if (rc != VKE_OK) return rc;
+    // A source point s lies at units.low + (s - whole.low) x (units' size / whole's size) in the
+    // drawing's units: the page part there, and the mapping from its corner, whose device place
+    // comes from the exact scale (printed over source over that ratio).
+    const long double ux = static_cast<long double>(Width(units)) / Width(whole);
+    const long double uy = static_cast<long double>(Height(units)) / Height(whole);
+    const RECT& p = pi.rctPagePart;
+    *drawn = RECT{Clamp(Floor(units.left + (p.left - whole.left) * ux + 1e-9L)),
+                  Clamp(Floor(units.top + (p.top - whole.top) * uy + 1e-9L)),
+                  Clamp(Ceil(units.left + (p.right - whole.left) * ux - 1e-9L)),
+                  Clamp(Ceil(units.top + (p.bottom - whole.top) * uy - 1e-9L))};
+    DrawInfo di = {};
+    di.hDC = pi.hDC;
+    di.iMapMode = MM_ANISOTROPIC;
+    di.iWindowOrgX = drawn->left;
+    di.iWindowOrgY = drawn->top;
+    di.iViewportOrgX = Clamp(Round(x.Device(whole.left + (drawn->left - units.left) / ux)));
+    di.iViewportOrgY = Clamp(Round(y.Device(whole.top + (drawn->top - units.top) / uy)));
+    // Device per drawing unit: printed over source, times whole over units.
+    Extents(x.printed * Width(whole), x.srcSize * Width(units), &di.iViewportExtCx, &di.iWindowExtCx);
+    Extents(y.printed * Height(whole), y.srcSize * Height(units), &di.iViewportExtCy, &di.iWindowExtCy);
+    if (flip) di.iViewportExtCy = -di.iViewportExtCy;
+    return drw->SetDrawInfoLast(&di);
 }
 
 bool VkiClampPagePart(PrintInfo* pi)
@@ -312,6 +428,7 @@ int VkiPrintLine(VkiDrw* drw, VkiSys* sys, PrintInfo* pi, bool header)
     rc = drw->GetLogFontSca(&one, &lf, 1, 1);
     if (rc == VKE_OK) rc = drw->GetLogFontSca(&sized, &lf, AtLeastOne(Height(r)), AtLeastOne(2 * labs(one.lfHeight)));
     if (rc != VKE_OK) return rc;
+    if (IsJapanese(text)) sized.lfCharSet = JapaneseCharSet(sized.lfCharSet);
     rc = drw->SetColor(color);
     if (rc != VKE_OK && rc != VKE_ERR_CUT) return rc;
 

@@ -23,21 +23,27 @@ int VkiCheckPrintInfo(const PrintInfo* pi);
 // What SetPrintPageInfo needs of the record before it starts: -9 when it is unfit.
 int VkiCheckPageRecord(const PrintInfo* pi);
 
-// The printed size for the record's scale mode from the source size (srcW x srcH in the units
-// the print scales, at least 1), the page grid, the alignment within the image rectangle and
-// the stored scale; then the source rectangle (source when the record had none), the printed
-// rectangle and the page-info flag. 1 when nothing can be printed (the flag stays 0).
-int VkiLayOutPages(VkiSys* sys, PrintInfo* pi, const RECT& source, int srcW, int srcH, int dcNum, int dcDen);
+// The printed size for the record's scale mode from the source's natural printed size (devW x
+// devH: the base or the displayed size on this printer, at least 1), the page grid, the alignment
+// within the image rectangle and the stored scale (printed over srcW x srcH, the source's size);
+// then the source rectangle (source when the record had none), the printed rectangle and the
+// page-info flag. 1 when nothing can be printed (the flag stays 0).
+int VkiLayOutPages(VkiSys* sys, PrintInfo* pi, const RECT& source, int srcW, int srcH, int devW, int devH);
 
-// The mapping that prints the drawing from the logical point (x, y) at the image rectangle's
-// top-left (its bottom-left with the y axis up): the source rectangle onto the printed size.
-// clip: the page part clips.
-DrawInfo VkiPageMapping(const PrintInfo& pi, int x, int y, bool flip, bool clip);
+// Page selection: the current page's part of the source (the part of the whole print that falls
+// in its image rectangle, rounded outward and clamped to the source), the image rectangle in
+// source units and the empty flag. The pages tile the printed image exactly: each shows the
+// next image rectangle's width of it, mapped from the source at the one scale of the whole print.
+// -9 for a record without a printer DC or grid.
+int VkiSelectPage(PrintInfo* pi, bool flip);
 
-// Page selection with the mapping from the source's top-left pushed on the printer DC (the
-// caller drops it): the image rectangle in source units, the current page's part of the grid
-// clamped to the source, and the empty flag. -9 for a record without a printer DC or grid.
-int VkiSelectPage(VkiDrw* drw, PrintInfo* pi, bool flip);
+// Pushes on the printer DC what draws the current page: a clip to the device rectangle the page
+// prints in, then the mapping of the units the drawing is drawn in onto it. units is the whole
+// drawing in those units (the area's scaled extent, which its owner fills), whole the same in
+// source units (its base extent); the draw object passes its memory's rectangle for both.
+// *drawn is the page part in the drawing's units, rounded outward (the rectangle to draw). The
+// caller drops both records.
+int VkiPushPage(VkiDrw* drw, const PrintInfo& pi, bool flip, const RECT& units, const RECT& whole, RECT* drawn);
 
 // The page part clamped to the source rectangle; false when nothing of it is left.
 bool VkiClampPagePart(PrintInfo* pi);

@@ -7,6 +7,7 @@
 #include "TestChildViw.h"
 #include "CmnRes.h"
 #include "DlgImgGeo.h"
+#include <math.h>
 #include <stdio.h>
 
 namespace {
@@ -135,6 +136,64 @@ protected:
     std::string job;
 };
 
+// White, with black lines one pixel wide where x or y is a multiple of 10.
+COLORREF Grid(int x, int y) { return x % 10 == 0 || y % 10 == 0 ? kBlack : RGB(255, 255, 255); }
+
+// What a job of a grid page must show, worked out here from the printer, the printable page
+// and the part printed: page by page, where the picture's points lie and the rectangle it fills.
+struct GridJob {
+    HDC dc;
+    RECT page; // the printable page (margins taken), printer units
+    RECT part; // the picture's part printed, its pixels
+    double scale; // printer units a picture pixel
+    double left, top; // where the part's corner prints on the first page, printer units
+    // Own size: the part at the printer's dots per screen pixel from the page's corner, page
+    // after page across and then down.
+    static GridJob OwnSize(HDC dc, const RECT& margins, const RECT& part)
+    {
+        GridJob job{dc, {}, part, 0, 0, 0};
+        VkeSysPrintCalcRect(theCmnAppInf.pSys, dc, &margins, &job.page);
+        HDC screen = ::GetDC(nullptr);
+        job.scale = double(::GetDeviceCaps(dc, LOGPIXELSX)) / ::GetDeviceCaps(screen, LOGPIXELSX);
+        ::ReleaseDC(nullptr, screen);
+        job.left = job.page.left;
+        job.top = job.page.top;
+        return job;
+    }
+    // One page fitted: the part as large as the page takes it, centred.
+    static GridJob Fitted(HDC dc, const RECT& margins, const RECT& part)
+    {
+        GridJob job = OwnSize(dc, margins, part);
+        const double w = job.page.right - job.page.left, h = job.page.bottom - job.page.top;
+        const double pw = part.right - part.left, ph = part.bottom - part.top;
+        job.scale = std::min(w / pw, h / ph);
+        job.left = job.page.left + (w - pw * job.scale) / 2;
+        job.top = job.page.top + (h - ph * job.scale) / 2;
+        return job;
+    }
+    // The lines for CheckPagePdf.py: each page's mapping and rectangle on the paper, in the
+    // printer's dots from the paper's corner.
+    std::vector<std::string> Pages() const
+    {
+        const double w = page.right - page.left, h = page.bottom - page.top;
+        const double printedW = (part.right - part.left) * scale, printedH = (part.bottom - part.top) * scale;
+        const int across = int(ceil(printedW / w - 1e-9)), down = int(ceil(printedH / h - 1e-9));
+        const int offX = ::GetDeviceCaps(dc, PHYSICALOFFSETX), offY = ::GetDeviceCaps(dc, PHYSICALOFFSETY);
+        std::vector<std::string> lines;
+        for (int n = 0; n < across * down; ++n) {
+            const double x = offX + left - (n % across) * w, y = offY + top - (n / across) * h;
+            const double ox = x - part.left * scale, oy = y - part.top * scale;
+            char line[256];
+            snprintf(line, sizeof(line), "10 %d %d %d %.3f %.3f %.5f %.5f %ld %ld %ld %ld", ::GetDeviceCaps(dc, LOGPIXELSX),
+                     across * down, n + 1, ox, oy, scale, scale, std::max<long>(lround(x), offX + page.left),
+                     std::max<long>(lround(y), offY + page.top), std::min<long>(lround(x + printedW), offX + page.right),
+                     std::min<long>(lround(y + printedH), offY + page.bottom));
+            lines.push_back(line);
+        }
+        return lines;
+    }
+};
+
 // Run without a printer (TestAplVkaNoPrinter): skipped where the session has one.
 class PrtNoPrinter : public SelTest {
 protected:
@@ -222,6 +281,42 @@ TEST_F(PrtPageTest, APageSetFrameThePrintMovesIsShownFirstAndMarginsWithoutRoomA
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].text, std::string(theCmnSub.GetMsgStr(IDS_CMN_PRT_MARGIN)));
     EXPECT_EQ(page->GetPrintedFlag(), 0);
+}
+
+// Printed pieces read back to the printer's dot: at its own size a picture larger than the page
+// comes out in pieces that tile it exactly inside the margins (none larger than the printable
+// page, no strip lost at a seam, with 0 and 10 mm margins), and the frame's part of a page shown
+// at 1/16 prints the frame's own rectangle of the picture, fitted without a stretch.
+TEST_F(PrtPageTest, PiecesAndTheFramesPartPrintToThePrintersDot)
+{
+    theAppInf.poi.pri.iOrientation = 3;
+    theAppInf.poi.pri.iMode = VKE_PRT_SCALE_BASE;
+    for (LONG margin : {0, 1000}) {
+        SCOPED_TRACE(margin);
+        theCmnAppInf.rctPrintMargin = RECT{margin, margin, margin, margin};
+        DlgImg* page = OpenJob(1400, 1000, Grid); // its margins the application's
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(Print().empty());
+        HDC dc = nullptr;
+        app->GetPrtHDC(&dc);
+        const GridJob grid = GridJob::OwnSize(dc, theCmnAppInf.rctPrintMargin, RECT{0, 0, 1400, 1000});
+        EXPECT_EQ(page->GetPrintInfo()->iPageCount, 4);
+        for (const std::string& line : grid.Pages()) ListJob('G', " " + line);
+    }
+
+    theAppInf.poi.pri.iMode = VKE_PRT_SCALE_FIT;
+    DlgImg* page = OpenJob(1400, 1000, Grid);
+    ASSERT_NE(page, nullptr);
+    page->GetIci()->rctMargin = RECT{1000, 1000, 1000, 1000};
+    ASSERT_EQ(page->SetScale(1, 16), 0);
+    ASSERT_EQ(page->SetShwFrmFlag(1), 0);
+    // Sides that fall between the view's pixels at 1/16.
+    const RECT frame = {305, 205, 1305, 815};
+    page->GetIci()->rctFrm = frame;
+    EXPECT_TRUE(Print().empty());
+    HDC dc = nullptr;
+    app->GetPrtHDC(&dc);
+    for (const std::string& line : GridJob::Fitted(dc, page->GetIci()->rctMargin, frame).Pages()) ListJob('G', " " + line);
 }
 
 TEST_F(PrtPageTest, ABatchPrintsEveryPageAndClosesThePrintedUnlockedOnes)

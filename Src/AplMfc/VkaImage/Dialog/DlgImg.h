@@ -496,6 +496,8 @@ private:
     int TakePrintableRatio();
     // PreparePrinting once the dialog chose, and its page-set frame fitted again (1 when moved).
     int LayOutJob(CPrintInfo* pInfo);
+    // The fitting mode, alignment and part (the frame's while shown) a job of the page prints.
+    void SetPrintPart(PrintInfo* info);
     int RefitPageFrame();
     // The orientation (0 portrait, 1 landscape) that prints the image larger; landscape on a tie.
     int LargerOrientation(int* landscape);

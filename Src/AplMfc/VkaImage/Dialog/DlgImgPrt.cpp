@@ -96,6 +96,19 @@ int DlgImg::LayOutPrintPage()
     return dc ? MeasurePrintPage(dc, true) : VKE_NOT_DONE;
 }
 
+// What the job prints and how: the fitting mode and its alignment, and the frame's part of the
+// image while the frame is shown (in the image's own pixels, the drawing's units, so that the
+// frame's rectangle prints whatever the zoom), else the whole image.
+void DlgImg::SetPrintPart(PrintInfo* info)
+{
+    const Pri& pri = PagePoi().pri;
+    info->iScaleMode = pri.iMode;
+    const bool centred = pri.iMode == VKE_PRT_SCALE_STRETCH || pri.iMode == VKE_PRT_SCALE_FIT;
+    info->iAlignH = centred ? VKE_PRT_ALIGN_HCENTRE : VKE_PRT_ALIGN_LEFT;
+    info->iAlignV = centred ? VKE_PRT_ALIGN_VCENTRE : VKE_PRT_ALIGN_TOP;
+    info->rctSource = IsFrmShown() ? m_pIci->rctFrm : RECT{0, 0, 0, 0};
+}
+
 // ---- Paper orientation ----
 
 void DlgImg::TakeOrientation(int landscape)
@@ -113,7 +126,8 @@ int DlgImg::LargerOrientation(int* landscape)
     int now = 0;
     if (app->GetPrtOrient(&now) < 0) ShowMsg(IDS_VKA_ORIENT_GET);
     *landscape = now;
-    // The image as printing lays it out, in the present orientation and then in the other.
+    // The print as the job lays it out (its fitting, the frame's part while shown), in the
+    // present orientation and then in the other.
     long long area[2] = {-1, -1};
     for (int o : {now, 1 - now}) {
         int rc = app->SetPrtOrient(o);
@@ -123,7 +137,10 @@ int DlgImg::LargerOrientation(int* landscape)
         }
         if (rc == VKE_NOT_DONE) break; // the printer has no orientation
         rc = LayOutPrintPage();
-        if (rc == VKE_OK) rc = VkeDraSetPrintPageInfo(GetDra(), GetPrintInfo());
+        if (rc == VKE_OK) {
+            SetPrintPart(GetPrintInfo());
+            rc = VkeDraSetPrintPageInfo(GetDra(), GetPrintInfo());
+        }
         if (rc == VKE_OK) area[o] = Area(GetPrintInfo()->rctImage);
         else if (rc < 0 && rc != VKE_ERR_CUT) return rc;
     }
@@ -313,7 +330,6 @@ int DlgImg::PreparePrinting(CPrintInfo* pInfo)
 // printable area, the page-set frame fitted again, the scale and the part printed, the pages.
 int DlgImg::LayOutJob(CPrintInfo* pInfo)
 {
-    Ici& ici = *m_pIci;
     Poi& poi = PagePoi();
     const bool pageSet = PageSetRatio(poi.fri);
     if (pageSet) {
@@ -336,12 +352,7 @@ int DlgImg::LayOutJob(CPrintInfo* pInfo)
         rc = RefitPageFrame();
         if (rc != VKE_OK) return rc;
     }
-    info.iScaleMode = poi.pri.iMode;
-    const bool centred = poi.pri.iMode == VKE_PRT_SCALE_STRETCH || poi.pri.iMode == VKE_PRT_SCALE_FIT;
-    info.iAlignH = centred ? VKE_PRT_ALIGN_HCENTRE : VKE_PRT_ALIGN_LEFT;
-    info.iAlignV = centred ? VKE_PRT_ALIGN_VCENTRE : VKE_PRT_ALIGN_TOP;
-    // The frame's part of the drawing while it is shown, else the whole drawing.
-    info.rctSource = IsFrmShown() ? FrmRectToDisp(ici.rctFrm, Scale(), FrmRoundTrunc) : RECT{0, 0, 0, 0};
+    SetPrintPart(&info);
     rc = VkeDraSetPrintPageInfo(GetDra(), &info);
     if (rc != VKE_OK) return rc == VKE_NOT_DONE ? rc : Fail("PreparePrinting", rc);
     if (info.iPageCount < 1) return VKE_CANCELLED;

@@ -216,8 +216,8 @@ TEST_F(DraPrt, PageGridsAndAlignmentsOfEveryMode)
         EXPECT_EQ(pi.iPageInfo, 1);
         EXPECT_TRUE(EqualRect(&pi.rctImage, &r.narrowed))
             << pi.rctImage.left << "," << pi.rctImage.top << "," << pi.rctImage.right << "," << pi.rctImage.bottom;
-        RECT scaled = {0, 0, r.w * r.num / r.den, r.h * r.num / r.den};
-        EXPECT_TRUE(EqualRect(&pi.rctSource, &scaled));
+        RECT base = {0, 0, r.w, r.h}; // the source is in the drawing's own units, whatever the zoom
+        EXPECT_TRUE(EqualRect(&pi.rctSource, &base));
     }
     EXPECT_EQ(Traced(), 0);
 }
@@ -302,6 +302,37 @@ TEST_F(DraPrt, APagePrintsHeaderDrawingAndNumberInBothModes)
     EXPECT_EQ(Traced(), 0);
 }
 
+// Japanese text in a line whose font has a Western character set (as the font dialog gives for
+// a Western face) comes out as in the Japanese set, never as the Western reading of its bytes.
+TEST_F(DraPrt, JapaneseLinesNeverGoThroughAWesternCharacterSet)
+{
+    ASSERT_EQ(Start(), 0);
+    std::vector<std::vector<COLORREF>> lines;
+    for (BYTE charSet : {BYTE(ANSI_CHARSET), BYTE(SHIFTJIS_CHARSET)}) {
+        VktMemoryDC page(1000, 1400);
+        PrintInfo pi;
+        ASSERT_EQ(VkeDraInitPrintInfo(dra, &pi), 0);
+        pi.hDC = page.dc;
+        pi.iPageNo = 0;
+        pi.lfHeader.lfHeight = -40;
+        pi.lfHeader.lfCharSet = charSet;
+        snprintf(pi.lfHeader.lfFaceName, sizeof(pi.lfHeader.lfFaceName), "Nimbus Roman");
+        snprintf(pi.amHeader, sizeof(pi.amHeader), "フッター 日本語 123");
+        ASSERT_EQ(VkeDraSetPrintInfoRect(dra, &pi, &kPage), 0);
+        ASSERT_EQ(VkeDraSetPrintPageInfo(dra, &pi), 0);
+        pi.iCurPage = 1;
+        ASSERT_EQ(VkeDraPrint(dra, &pi), 0);
+        ASSERT_TRUE(Inked(page, pi.rctHeader));
+        GdiFlush();
+        VktDIB pixels(page.dib);
+        lines.emplace_back();
+        for (int y = pi.rctHeader.top; y < pi.rctHeader.bottom; ++y)
+            for (int x = pi.rctHeader.left; x < pi.rctHeader.right; ++x) lines.back().push_back(pixels.Rgb(x, y));
+    }
+    EXPECT_TRUE(lines[0] == lines[1]) << "the Western character set showed other characters";
+    EXPECT_EQ(Traced(), 0);
+}
+
 TEST_F(DraPrt, AZoomedAreaPrintsAllOfTheDrawingAtItsBaseSize)
 {
     for (int memory : {0, 1}) {
@@ -314,7 +345,7 @@ TEST_F(DraPrt, AZoomedAreaPrintsAllOfTheDrawingAtItsBaseSize)
         PrintInfo pi = Paged(page.dc, kPage, 1);
         pi.iCurPage = 1;
         ASSERT_EQ(VkeDraPrint(dra, &pi), 0);
-        RECT all = {0, 0, 800, 600}, printed = {300, 550, 700, 850};
+        RECT all = {0, 0, 400, 300}, printed = {300, 550, 700, 850}; // the part in the drawing's units
         EXPECT_TRUE(EqualRect(&pi.rctPagePart, &all));
         EXPECT_TRUE(EqualRect(&pi.rctPrinted, &printed));
         EXPECT_EQ(pi.iEmpty, 1); // a one-page job
@@ -496,7 +527,8 @@ TEST_F(DraPrt, EveryScaleModeComesOutOfTheQueue)
                 probes += "ink " + std::to_string(sheet) + " " + job.Inches(*band) + "\n";
             snprintf(line, sizeof(line), "band %d %d/%d ", sheet, n, pi.iPageCount);
             probes += line + job.Inches(pi.rctPageNo) + "\n";
-            // The middle of each colour's share of the page part, where it is wide enough.
+            // The middle of each colour's share of the page part (in the drawing's own units, the
+            // split at 300 of them), where it is wide enough.
             const RECT& p = pi.rctPagePart;
             const double sx = double(pi.rctPrinted.right - pi.rctPrinted.left) / (pi.rctSource.right - pi.rctSource.left);
             const double sy = double(pi.rctPrinted.bottom - pi.rctPrinted.top) / (pi.rctSource.bottom - pi.rctSource.top);
@@ -504,9 +536,9 @@ TEST_F(DraPrt, EveryScaleModeComesOutOfTheQueue)
             struct Share {
                 LONG from, to;
                 int lo, hi;
-            } shares[] = {{p.left, std::min<LONG>(p.right, 600), 0, 60}, {std::max<LONG>(p.left, 600), p.right, 90, 170}};
+            } shares[] = {{p.left, std::min<LONG>(p.right, 300), 0, 60}, {std::max<LONG>(p.left, 300), p.right, 90, 170}};
             for (const Share& s : shares) {
-                if (s.to - s.from < 40) continue;
+                if (s.to - s.from < 20) continue;
                 double x = pi.rctImage.left + ((s.from + s.to) / 2.0 - p.left) * sx;
                 snprintf(line, sizeof(line), "grey %d %.3f %.3f %d %d\n", sheet, job.InchX(x), job.InchY(y), s.lo, s.hi);
                 probes += line;
