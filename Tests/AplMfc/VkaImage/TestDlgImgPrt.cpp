@@ -1,6 +1,7 @@
 // The image page printed through the main frame's print command to the PDF queue: each job is
 // listed with what its page must show where (TestAplVkaPdf, CheckPagePdf.py, reads the PDFs
-// back): the four colours in place, only the frame's part, the paper turned for a wide image; the
+// back): the four colours in place, only the frame's part, the paper turned for a wide image or
+// a tall frame, the pieces and a frame's part to the printer's dot; the
 // header that names the file, no dialog when the settings omit it, a page-set frame the print
 // moved, margins that leave no room, a batch that closes its printed pages (also one sent while
 // a page draws), and no printer.
@@ -251,6 +252,18 @@ TEST_F(PrtPageTest, WithTheFrameOnlyItsPartPrintsAndATallImageOnPortrait)
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(Print().empty());
     ListJob('P', Quadrants(page));
+
+    // "自動" takes the orientation that prints the frame's part larger: a tall frame on a wide
+    // image prints on portrait paper.
+    page = OpenJob(200, 100, [](int x, int y) { return Four(x, y, 200, 100); });
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->SetShwFrmFlag(1), 0);
+    page->GetIci()->rctFrm = RECT{10, 10, 50, 90};
+    EXPECT_TRUE(Print().empty());
+    int landscape = -1;
+    app->GetPrtOrient(&landscape);
+    EXPECT_EQ(landscape, 0);
+    ListJob('P', At(page, 0.5, 0.2, 'r') + At(page, 0.5, 0.8, 'b'));
 }
 
 TEST_F(PrtPageTest, APageSetFrameThePrintMovesIsShownFirstAndMarginsWithoutRoomAreSaid)
