@@ -212,12 +212,17 @@ TEST_F(OprTest, TheFrameModeEnablesItsControls)
     for (int on : {0, 1}) {
         ASSERT_EQ(opr->SetPrtHdrFlag(on, 0), 0);
         ASSERT_EQ(opr->SetPrtFtrFlag(1 - on, 0), 0);
-        EXPECT_EQ(::IsWindowEnabled(Wnd(OprCtlHeader)) != 0, on == 1);
-        EXPECT_EQ(::IsWindowEnabled(Wnd(OprCtlFntHdr)) != 0, on == 1);
-        EXPECT_EQ(::IsWindowEnabled(Wnd(OprCtlFooter)) != 0, on == 0);
-        EXPECT_EQ(::IsWindowEnabled(Wnd(OprCtlFntFtr)) != 0, on == 0);
-        EXPECT_TRUE(::IsWindowEnabled(Wnd(OprCtlFtrOn)));
-        EXPECT_TRUE(::IsWindowEnabled(Wnd(OprCtlClbMon)));
+        // The same after an idle moment's update of the panel's buttons.
+        for (int idle : {0, 1}) {
+            SCOPED_TRACE(idle ? "after the idle update" : "at once");
+            if (idle) main->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
+            EXPECT_EQ(::IsWindowEnabled(Wnd(OprCtlHeader)) != 0, on == 1);
+            EXPECT_EQ(::IsWindowEnabled(Wnd(OprCtlFntHdr)) != 0, on == 1);
+            EXPECT_EQ(::IsWindowEnabled(Wnd(OprCtlFooter)) != 0, on == 0);
+            EXPECT_EQ(::IsWindowEnabled(Wnd(OprCtlFntFtr)) != 0, on == 0);
+            EXPECT_TRUE(::IsWindowEnabled(Wnd(OprCtlFtrOn)));
+            EXPECT_TRUE(::IsWindowEnabled(Wnd(OprCtlClbMon)));
+        }
     }
 }
 

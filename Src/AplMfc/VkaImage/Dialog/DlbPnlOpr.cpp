@@ -125,6 +125,14 @@ bool MayChangeValue(UINT message)
     }
 }
 
+// Whether the line of a font button's slot (the header's or the footer's) is printed: its font
+// button and text box are enabled then.
+bool LineOn(int fontSlot)
+{
+    const Pri& pri = theAppInf.poi.pri;
+    return (fontSlot == OprCtlFntHdr ? pri.bHeader : pri.bFooter) == 1;
+}
+
 // The buttons that run a command and hold no value.
 bool IsPush(int slot) { return slot == OprCtlCut || (slot >= OprCtlPrint && slot <= OprCtlSetup); }
 
@@ -177,6 +185,7 @@ BEGIN_MESSAGE_MAP(DlbPnlOpr, DlbPnl)
     ON_COMMAND_EX_RANGE(IDC_DLBPNL_OPR_PRINT, IDC_DLBPNL_OPR_SETUP, &ThisClass::OnFrameCmd)
     ON_UPDATE_COMMAND_UI_RANGE(IDC_DLBPNL_OPR_PRINT, IDC_DLBPNL_OPR_SETUP, &ThisClass::OnUpdateFrameCmd)
     ON_COMMAND_EX_RANGE(IDC_DLBPNL_OPR_FNT_HDR, IDC_DLBPNL_OPR_FNT_FTR, &ThisClass::OnFontBtn)
+    ON_UPDATE_COMMAND_UI_RANGE(IDC_DLBPNL_OPR_FNT_HDR, IDC_DLBPNL_OPR_FNT_FTR, &ThisClass::OnUpdateFontBtn)
 END_MESSAGE_MAP()
 
 DlbPnlOpr::DlbPnlOpr() : m_iCtlChg(-1), m_pfnPrev(), m_bShown() {}
@@ -452,7 +461,6 @@ int DlbPnlOpr::EnableCtl()
     const int mode = GetFrmMod(), pagSet = GetPagSetFlag();
     const bool known = mode >= 1 && mode <= 3, ratio = mode == 3;
     const bool free = ratio && pagSet != 1; // a fixed ratio of the user's own terms
-    const Pri& pri = theAppInf.poi.pri;
     const struct {
         int slot;
         bool on;
@@ -465,10 +473,10 @@ int DlbPnlOpr::EnableCtl()
                   {OprCtlOriCur + 1, known && (!ratio || free)},
                   {OprCtlLandscape, known},
                   {OprCtlPortrait, known},
-                  {OprCtlFntHdr, pri.bHeader == 1},
-                  {OprCtlHeader, pri.bHeader == 1},
-                  {OprCtlFntFtr, pri.bFooter == 1},
-                  {OprCtlFooter, pri.bFooter == 1}};
+                  {OprCtlFntHdr, LineOn(OprCtlFntHdr)},
+                  {OprCtlHeader, LineOn(OprCtlFntHdr)},
+                  {OprCtlFntFtr, LineOn(OprCtlFntFtr)},
+                  {OprCtlFooter, LineOn(OprCtlFntFtr)}};
     for (const auto& s : states)
         if (HWND wnd = m_inf.phCtlWnd[s.slot])
             if ((::IsWindowEnabled(wnd) != FALSE) != s.on) ::EnableWindow(wnd, s.on);
@@ -580,6 +588,11 @@ void DlbPnlOpr::OnUpdateFrameCmd(CCmdUI* pCmdUI)
     if (!m_inf.bReady || !frame || !command || !frame->OnCmdMsg(command, CN_UPDATE_COMMAND_UI, pCmdUI, nullptr))
         pCmdUI->Enable(FALSE);
     pCmdUI->m_nID = id;
+}
+
+void DlbPnlOpr::OnUpdateFontBtn(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_inf.bReady && LineOn(pCmdUI->m_nID == IDC_DLBPNL_OPR_FNT_HDR ? OprCtlFntHdr : OprCtlFntFtr));
 }
 
 BOOL DlbPnlOpr::OnFontBtn(UINT nID)

@@ -135,6 +135,8 @@ protected:
     afx_msg void OnUpdateFrameCmd(CCmdUI* pCmdUI);
     // The font dialog of a font button; the chosen font goes to the header's or footer's setter.
     afx_msg BOOL OnFontBtn(UINT nID);
+    // A font button is enabled while its line (header or footer) is printed, also at idle.
+    afx_msg void OnUpdateFontBtn(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:
