@@ -446,7 +446,7 @@ int VkiSys::PrintStartDoc(Pdi* pdi)
     info.cbSize = sizeof(info);
     info.lpszDocName = docName;
     if (SetAbortProc(pdi->hDC, PrintAbortProc) <= 0) return VKE_ERR_ARG;
-    if (m_hMainWnd) EnableWindow(m_hMainWnd, FALSE);
+    m_bMainWasDisabled = m_hMainWnd && EnableWindow(m_hMainWnd, FALSE);
     if (StartDocA(pdi->hDC, &info) <= 0) {
         EndJob();
         return VKE_ERR_ARG;
@@ -512,11 +512,11 @@ int VkiSys::PrintAbortDoc(Pdi* pdi)
     return VKE_OK;
 }
 
-// Every end of a job: the main window works again, then the status dialog goes, so that the
-// main window is the one activated.
+// Every end of a job: the main window works again (unless a dialog kept it disabled before the
+// job), then the status dialog goes, so that the main window is the one activated.
 void VkiSys::EndJob()
 {
-    if (m_hMainWnd) EnableWindow(m_hMainWnd, TRUE);
+    if (m_hMainWnd && !m_bMainWasDisabled) EnableWindow(m_hMainWnd, TRUE);
     theVkiDlgPrtSts.Close();
 }
 

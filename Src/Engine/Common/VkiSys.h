@@ -83,6 +83,7 @@ public:
     char m_amSystemName[32] = {};
     char m_amModuleName[1024] = {};
     HWND m_hMainWnd = nullptr;
+    bool m_bMainWasDisabled = false; // the main window was disabled before the running job
     HANDLE m_hSingleMap = nullptr;
     int m_iPrinting = 0;
     int m_iPrintPreview = 0;

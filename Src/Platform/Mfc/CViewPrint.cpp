@@ -45,18 +45,19 @@ BOOL CALLBACK AbortProc(HDC, int)
 }
 
 // The job's status and the disabled main window, from the start of the job to its end: the main
-// window works again before the status window goes, so that it is the one activated.
+// window works again before the status window goes, so that it is the one activated. A main
+// window a dialog kept disabled before the job stays so.
 class JobScope {
 public:
     JobScope(CPrintingDialog& status, HWND hWndMain) : m_status(status), m_hWndMain(hWndMain)
     {
-        if (m_hWndMain) ::EnableWindow(m_hWndMain, FALSE);
+        m_bWasDisabled = m_hWndMain && ::EnableWindow(m_hWndMain, FALSE);
         s_pStatus = &status;
     }
     ~JobScope()
     {
         s_pStatus = nullptr;
-        if (m_hWndMain) ::EnableWindow(m_hWndMain, TRUE);
+        if (m_hWndMain && !m_bWasDisabled) ::EnableWindow(m_hWndMain, TRUE);
         if (m_status.m_hWnd) m_status.DestroyWindow();
     }
     JobScope(const JobScope&) = delete;
@@ -65,6 +66,7 @@ public:
 private:
     CPrintingDialog& m_status;
     HWND m_hWndMain;
+    bool m_bWasDisabled = false;
 };
 
 // The job's name: the document's title (else the application's name) cut to 31 bytes on a

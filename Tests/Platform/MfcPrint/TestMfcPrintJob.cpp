@@ -61,6 +61,19 @@ TEST_F(PrintJob, DirectPrintsEveryPageWithTheStatusShown)
     ListJob(title, 3);
 }
 
+// A main window a dialog keeps disabled stays disabled after a job: the job gives back the state
+// it found.
+TEST_F(PrintJob, AMainWindowDisabledBeforeTheJobStaysSo)
+{
+    std::string title = NameJob("Dis");
+    frame->EnableWindow(FALSE);
+    Command(ID_FILE_PRINT_DIRECT);
+    EXPECT_FALSE(frame->IsWindowEnabled());
+    frame->EnableWindow(TRUE);
+    EXPECT_EQ(StatusWindow(), nullptr);
+    ListJob(title, 3);
+}
+
 TEST_F(PrintJob, TheDialogsRangePrintsThosePages)
 {
     std::string title = NameJob("Rng");
