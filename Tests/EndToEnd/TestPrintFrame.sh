@@ -35,6 +35,17 @@ print(VktPdf.wait_for_pdf('$VK_PDF_DIR', '$1') or '')")
   rm -f "$pdf"
 }
 
+# vk_batch_print: ファイル(&F), 一括印刷(&B)..., "実行".
+vk_batch_print()
+{
+  vk_e2e_key alt+f
+  sleep 0.5
+  vk_e2e_key b
+  dialog=$(vk_e2e_wait_window '#32770' '^一括印刷$')
+  sleep 1
+  vk_e2e_press "$dialog" 1
+}
+
 # vk_frame_of NAME: the frame's rectangle of screenshot NAME cut out as NAME-frame.
 vk_frame_of() { convert "$VK_E2E_OUT/$1.png" -crop "${fw}x${fh}+${fx}+${fy}" +repage "$VK_E2E_OUT/$1-frame.png"; }
 
@@ -102,13 +113,8 @@ n=$(vk_e2e_differ "$VK_E2E_OUT/printed-fresh-frame.png" "$VK_E2E_OUT/previewed-f
 [ "$n" = 0 ] || vk_e2e_fail "after the preview the frame differs from before it in $n pixels"
 vk_as_fresh previewed
 
-# ファイル(&F), 一括印刷(&B)..., "実行": the three pages, then the frame whole again.
-vk_e2e_key alt+f
-sleep 0.5
-vk_e2e_key b
-dialog=$(vk_e2e_wait_window '#32770' '^一括印刷$')
-sleep 1
-vk_e2e_press "$dialog" 1
+# The batch print: the three pages, then the frame whole again.
+vk_batch_print
 for page in a b c; do vk_printed "$job$page.png"; done
 vk_as_fresh batch
 [ "$(vk_e2e_title "$frame")" = "$title" ] || vk_e2e_fail "after the batch the frame is titled: $(vk_e2e_title "$frame")"
@@ -159,12 +165,7 @@ read -r bx by bw bh < <(vk_e2e_children "$frame" | awk -F'\t' '$1 == "Button" &&
 vk_e2e_click $((bx + bw / 2)) $((by + bh / 2))
 vk_whole 2
 vk_stopped alt+F4
-vk_e2e_key alt+f
-sleep 0.5
-vk_e2e_key b
-dialog=$(vk_e2e_wait_window '#32770' '^一括印刷$')
-sleep 1
-vk_e2e_press "$dialog" 1
+vk_batch_print
 vk_whole 3
 sleep 5 # a stopped job would have come out by now
 [ "$(vk_pdfs)" = 3 ] || vk_e2e_fail "$(vk_pdfs) PDFs of the three whole prints"
