@@ -31,24 +31,8 @@ frame=$(vk_e2e_wait_window '^Afx:' '^Pictavo$')
 vk_expect_names "$frame" "sub 1red.bmp 2green.bmp 3blue.bmp"
 vk_e2e_idle "$frame"
 
-# Each colour shows inside its own item's icon cell. The list's worker draws the thumbnails after
-# the frame is idle: the screen is taken again until all three show (or the time is up).
-vk_thumbnails_shown()
-{
-  local entry x y w h box bw bh
-  for entry in "2 #ff0000" "3 #00ff00" "4 #0000ff"; do
-    set -- $entry
-    read -r x y w h < <(vk_e2e_items "$frame" | sed -n "${1}p" | cut -f2)
-    box=$(vk_e2e_box "$VK_E2E_OUT/thumbnails.png" "$x $y $w $h" "$2")
-    read -r bw bh <<<"$box"
-    [ "${bw:-0}" -ge 15 ] && [ "${bh:-0}" -ge 15 ] || { VK_MISSING="item $1 shows $2 in a box of ${box:-nothing} (icon $x $y $w $h)"; return 1; }
-  done
-}
-until=$((SECONDS + 60))
-until vk_e2e_shot thumbnails && vk_thumbnails_shown; do
-  [ $SECONDS -lt $until ] || vk_e2e_fail "$VK_MISSING"
-  sleep 0.5
-done
+# Each colour shows inside its own item's icon cell, drawn after the frame is idle.
+vk_e2e_thumbnails "$frame" thumbnails "2 #ff0000" "3 #00ff00" "4 #0000ff"
 
 # The details view from the View menu; the size column's header clicked.
 vk_e2e_key alt+v

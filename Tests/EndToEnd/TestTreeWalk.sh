@@ -60,22 +60,7 @@ vk_click_row "$frame" 'semi;x'
 vk_expect_names "$frame" 'in;ner|1red.png|2green.bmp|3blue.bmp|4grey.jpg'
 [ "$(vk_selected "$frame")" = 'semi;x' ] || vk_e2e_fail "the tree selects $(vk_selected "$frame")"
 # Each colour shows inside its own item's cell (the thumbnails come after the frame is idle).
-vk_thumbnails_shown()
-{
-  local entry x y w h box bw bh
-  for entry in "2 #ff0000" "3 #00ff00" "4 #0000ff"; do
-    set -- $entry
-    read -r x y w h < <(vk_e2e_items "$frame" | sed -n "${1}p" | cut -f2)
-    box=$(vk_e2e_box "$VK_E2E_OUT/semi.png" "$x $y $w $h" "$2")
-    read -r bw bh <<<"$box"
-    [ "${bw:-0}" -ge 15 ] && [ "${bh:-0}" -ge 15 ] || { VK_MISSING="item $1 shows $2 in a box of ${box:-nothing}"; return 1; }
-  done
-}
-until=$((SECONDS + 60))
-until vk_e2e_shot semi && vk_thumbnails_shown; do
-  [ $SECONDS -lt $until ] || vk_e2e_fail "$VK_MISSING"
-  sleep 0.5
-done
+vk_e2e_thumbnails "$frame" semi "2 #ff0000" "3 #00ff00" "4 #0000ff"
 for mode in 1 2 3 4 0; do
   vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" command "$frame" $((0xC0EB + mode))
   sleep 1

@@ -341,6 +341,30 @@ vk_e2e_running() { kill -0 "$1" 2>/dev/null; }
 # vk_e2e_items FRAME: the file list's items: name, x y w h of the icon, selected.
 vk_e2e_items() { vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" items "$1" 2>/dev/null | tr -d '\r'; }
 
+# vk_e2e_thumbnails FRAME SHOT "ROW COLOUR"...: takes screenshot SHOT until each row of the file
+# list shows its colour inside its own icon cell (the list's worker draws the thumbnails after the
+# frame is idle); fails after a minute.
+vk_e2e_thumbnails()
+{
+  local frame=$1 shot=$2 until=$((SECONDS + 60)) missing entry row colour x y w h box bw bh
+  shift 2
+  local entries=("$@")
+  while :; do
+    vk_e2e_shot "$shot"
+    missing=""
+    for entry in "${entries[@]}"; do
+      read -r row colour <<<"$entry"
+      read -r x y w h < <(vk_e2e_items "$frame" | sed -n "${row}p" | cut -f2)
+      box=$(vk_e2e_box "$VK_E2E_OUT/$shot.png" "$x $y $w $h" "$colour")
+      read -r bw bh <<<"$box"
+      [ "${bw:-0}" -ge 15 ] && [ "${bh:-0}" -ge 15 ] || { missing="item $row shows $colour in a box of ${box:-nothing} (icon $x $y $w $h)"; break; }
+    done
+    [ -n "$missing" ] || return 0
+    [ $SECONDS -lt $until ] || vk_e2e_fail "$missing"
+    sleep 0.5
+  done
+}
+
 # vk_e2e_idle FRAME: waits until the program is idle with nothing left to paint, then a moment.
 vk_e2e_idle()
 {
