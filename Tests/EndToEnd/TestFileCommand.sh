@@ -140,13 +140,9 @@ vk_wait_names "$frame" "1red.png|3blue.png|alpha|beta|表ソ"
 vk_e2e_shot png
 
 # Patterns typed into the file-type box and Enter: the list follows and the box keeps the text.
-read -r x y w h lh < <(vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" combos "$frame" | tr -d '\r' |
-  awk -F'\t' '$1 != "" && $2 == "PNG" { print $1; exit }')
+read -r x y w h lh < <(vk_e2e_combo "$frame" PNG)
 [ -n "${h:-}" ] || vk_e2e_fail "no file-type box shows PNG"
-vk_e2e_click $((x + w / 2 - 10)) $((y + h / 2))
-vk_e2e_key End shift+Home
-xdotool type --delay 30 '*.jpg;*.png'
-vk_e2e_key Return
+vk_e2e_type_combo "$x $y $w $h" '*.jpg;*.png'
 vk_wait_names "$frame" "1red.png|3blue.png|4yellow.jpg|alpha|beta|表ソ"
 vk_e2e_idle "$frame" 0.5
 shown=$(vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" combos "$frame" | tr -d '\r' |

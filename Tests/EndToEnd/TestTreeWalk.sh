@@ -68,8 +68,7 @@ for mode in 1 2 3 4 0; do
 done
 vk_e2e_idle "$frame" 0.3
 # A file type, then patterns typed into its box.
-read -r x y w h lh < <(vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" combos "$frame" | tr -d '\r' |
-  awk -F'\t' '$1 != "" && $2 == "すべての画像ファイル" { print $1; exit }')
+read -r x y w h lh < <(vk_e2e_combo "$frame" すべての画像ファイル)
 [ -n "${h:-}" ] || vk_e2e_fail "no file-type box shows すべての画像ファイル"
 vk_e2e_click $((x + w - 8)) $((y + h / 2))
 read -r dx dy dw dh < <(vk_e2e_wait_line '^ComboLBox$' '' 10 | cut -f4)
@@ -77,10 +76,7 @@ line=$(vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" combos "$frame" | tr -d '\r' |
   awk -F'\t' -v at="$x $y $w $h $lh" '$1 != "" { inside = ($1 == at); n = 0; next } inside { if ($2 == "PNG") { print n; exit } n++ }')
 vk_e2e_click $((dx + dw / 2)) $((dy + 1 + line * lh + lh / 2))
 vk_expect_names "$frame" 'in;ner|1red.png'
-vk_e2e_click $((x + w / 2 - 10)) $((y + h / 2))
-vk_e2e_key End shift+Home
-xdotool type --delay 30 '*.bmp; *.jpg'
-vk_e2e_key Return
+vk_e2e_type_combo "$x $y $w $h" '*.bmp; *.jpg'
 vk_expect_names "$frame" 'in;ner|2green.bmp|3blue.bmp|4grey.jpg'
 vk_e2e_shot patterns
 # "リスト" shows the folder's images one after another; Escape stops it.
@@ -99,13 +95,9 @@ xdotool mousemove $((x + w / 2)) $((y + h / 2)) click --repeat 2 --delay 80 1
 vk_expect_names "$frame" '5yellow.jpg'
 [ "$(vk_selected "$frame")" = 'in;ner' ] || vk_e2e_fail "the tree selects $(vk_selected "$frame")"
 # The patterns given up for the walk.
-read -r x y w h lh < <(vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" combos "$frame" | tr -d '\r' |
-  awk -F'\t' '$1 != "" && $2 == "*.bmp; *.jpg" { print $1; exit }')
+read -r x y w h lh < <(vk_e2e_combo "$frame" '*.bmp; *.jpg')
 [ -n "${h:-}" ] || vk_e2e_fail "the file-type box lost the patterns typed"
-vk_e2e_click $((x + w / 2 - 10)) $((y + h / 2))
-vk_e2e_key End shift+Home
-xdotool type --delay 30 '*.*'
-vk_e2e_key Return
+vk_e2e_type_combo "$x $y $w $h" '*.*'
 vk_click_row "$frame" 'f1'
 vk_expect_names "$frame" "$(vk_files "$root/f1")"
 

@@ -365,6 +365,24 @@ vk_e2e_thumbnails()
   done
 }
 
+# vk_e2e_combo FRAME SHOWN: "x y w h lh" of the frame's combo box that shows SHOWN (empty if none).
+vk_e2e_combo()
+{
+  vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" combos "$1" | tr -d '\r' |
+    awk -F'\t' -v shown="$2" '$1 != "" && $2 == shown { print $1; exit }'
+}
+
+# vk_e2e_type_combo "x y w h" TEXT: TEXT typed over the text of that combo box's edit, then Return.
+vk_e2e_type_combo()
+{
+  local x y w h
+  read -r x y w h _ <<<"$1"
+  vk_e2e_click $((x + w / 2 - 10)) $((y + h / 2))
+  vk_e2e_key End shift+Home
+  xdotool type --delay 30 "$2"
+  vk_e2e_key Return
+}
+
 # vk_e2e_idle FRAME: waits until the program is idle with nothing left to paint, then a moment.
 vk_e2e_idle()
 {
