@@ -266,6 +266,27 @@ struct TickWindow {
 int TickWindow::ticks = 0;
 HANDLE TickWindow::ticked = nullptr;
 
+// A hidden window of its own class on this thread, with the procedure given, gone with its scope.
+struct ProcWindow {
+    ProcWindow(const char* name, WNDPROC proc)
+    {
+        cls.lpfnWndProc = proc;
+        cls.hInstance = GetModuleHandleA(nullptr);
+        cls.lpszClassName = name;
+        RegisterClassA(&cls);
+        wnd = CreateWindowExA(0, name, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, cls.hInstance, nullptr);
+    }
+    ~ProcWindow()
+    {
+        if (wnd) DestroyWindow(wnd);
+        UnregisterClassA(cls.lpszClassName, cls.hInstance);
+    }
+    ProcWindow(const ProcWindow&) = delete;
+    ProcWindow& operator=(const ProcWindow&) = delete;
+    WNDCLASSA cls = {};
+    HWND wnd = nullptr;
+};
+
 // Waits a while for the first tick, then sends WM_APP and keeps the answer.
 struct Sender {
     HWND wnd;
@@ -286,12 +307,8 @@ struct Sender {
 // it still answers what the worker sends; the quit is in the queue again for the loop outside.
 TEST_F(DlgTest, AWaitThatMeetsTheQuitDispatchesNothingMore)
 {
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = &TickWindow::Proc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "VktTickWindow";
-    RegisterClassA(&wc);
-    HWND wnd = CreateWindowExA(0, wc.lpszClassName, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance, nullptr);
+    ProcWindow window("VktTickWindow", &TickWindow::Proc);
+    HWND wnd = window.wnd;
     ASSERT_TRUE(wnd);
     TickWindow::ticks = 0;
     TickWindow::ticked = CreateEventA(nullptr, TRUE, FALSE, nullptr);
@@ -311,8 +328,6 @@ TEST_F(DlgTest, AWaitThatMeetsTheQuitDispatchesNothingMore)
     EXPECT_EQ(msg.wParam, 9u);
     CloseHandle(thread);
     CloseHandle(TickWindow::ticked);
-    DestroyWindow(wnd);
-    UnregisterClassA(wc.lpszClassName, wc.hInstance);
 }
 
 namespace {
@@ -349,12 +364,8 @@ int NestWindow::seen = -1;
 // one: whoever asks meanwhile learns that a wait still pumps.
 TEST_F(DlgTest, ANestedWaitLeavesTheOuterWaitPumping)
 {
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = &NestWindow::Proc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "VktNestWindow";
-    RegisterClassA(&wc);
-    HWND wnd = CreateWindowExA(0, wc.lpszClassName, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance, nullptr);
+    ProcWindow window("VktNestWindow", &NestWindow::Proc);
+    HWND wnd = window.wnd;
     ASSERT_TRUE(wnd);
     int pumping = 0;
     NestWindow::flag = &pumping;
@@ -367,6 +378,4 @@ TEST_F(DlgTest, ANestedWaitLeavesTheOuterWaitPumping)
     EXPECT_EQ(pumping, 0);
     CloseHandle(NestWindow::inner);
     CloseHandle(NestWindow::outer);
-    DestroyWindow(wnd);
-    UnregisterClassA(wc.lpszClassName, wc.hInstance);
 }
