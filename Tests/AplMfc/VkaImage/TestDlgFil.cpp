@@ -195,6 +195,7 @@ TEST_F(FilDlgTest, TheSaveDialogRefusesWhatCannotBeSavedAndStaysOpen)
     ASSERT_NE(Open(other), nullptr);
     ASSERT_TRUE(VktWriteFile(ro, "old"));
     SetFileAttributesA(ro.c_str(), FILE_ATTRIBUTE_READONLY);
+    const std::string readOnly(theCmnSub.WithWriteErr(MsgPath(IDS_VKA_CANNOT_WRITE, ro).c_str(), ERROR_FILE_READ_ONLY));
     const std::string mismatch = "指定した形式 (" + std::string(theVkaSubDat.GetFmtDes(5)) +
                                  ") と、ファイルの拡張子 (txt) が一致しません。\n\nこのまま保存しても、よろしいですか？";
     const struct {
@@ -211,7 +212,7 @@ TEST_F(FilDlgTest, TheSaveDialogRefusesWhatCannotBeSavedAndStaysOpen)
         {"full-width digits", "q.jpg", 1, "１０", {IDOK}, {Msg(IDS_VKA_BAD_QUALITY)}},
         {"another page's file", "other.bmp", 2, "90", {IDOK}, {MsgPath(IDS_VKA_SAVE_OPENED, other)}},
         {"overwrite declined", "ro.png", 5, "90", {IDNO}, {MsgPath(IDS_VKA_OVERWRITE, ro)}},
-        {"a read-only file", "ro.png", 5, "90", {IDYES, IDOK}, {MsgPath(IDS_VKA_OVERWRITE, ro), MsgPath(IDS_VKA_CANNOT_WRITE, ro)}},
+        {"a read-only file", "ro.png", 5, "90", {IDYES, IDOK}, {MsgPath(IDS_VKA_OVERWRITE, ro), readOnly}},
         {"extension declined", "q.txt", 5, "90", {IDNO}, {mismatch}},
     };
     for (const auto& c : cases) {

@@ -247,24 +247,25 @@ bool DlgSav::ReadQuality(int* quality)
     return true;
 }
 
-bool DlgSav::IsWritable(const char* path, int exists)
+DWORD DlgSav::WriteError(const char* path, int exists)
 {
     if (exists) {
         DWORD attr = ::GetFileAttributesA(path);
-        if (attr == INVALID_FILE_ATTRIBUTES || (attr & FILE_ATTRIBUTE_READONLY)) return false;
+        if (attr == INVALID_FILE_ATTRIBUTES) return ::GetLastError();
+        if (attr & FILE_ATTRIBUTE_READONLY) return ERROR_FILE_READ_ONLY;
         HANDLE file = ::CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file == INVALID_HANDLE_VALUE) return false;
+        if (file == INVALID_HANDLE_VALUE) return ::GetLastError();
         ::CloseHandle(file);
-        return true;
+        return 0;
     }
     // A new file for the test only: it goes when it is closed.
     HANDLE file = ::CreateFileA(path, GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
                                 FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
+    if (file == INVALID_HANDLE_VALUE) return ::GetLastError();
     ::CloseHandle(file);
     if (::GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES) ::DeleteFileA(path);
-    return true;
+    return 0;
 }
 
 BOOL DlgSav::OnFileNameOK()
@@ -314,8 +315,10 @@ BOOL DlgSav::OnFileNameOK()
         return TRUE;
     }
     if (sav.bChkExt && ChkFilExt(path, sav.iImgType) != VKE_OK) return TRUE;
-    if (!IsWritable(path, exists)) {
-        Box(IDS_VKA_CANNOT_WRITE, path, MB_OK | MB_ICONEXCLAMATION);
+    if (DWORD error = WriteError(path, exists)) {
+        CString text;
+        text.Format(theCmnSub.GetMsgStr(IDS_VKA_CANNOT_WRITE), static_cast<const char*>(path));
+        Box(theCmnSub.WithWriteErr(text, error), MB_OK | MB_ICONEXCLAMATION);
         FocusNameBox();
         return TRUE;
     }

@@ -94,9 +94,9 @@ private:
     // The folder typed in the name box, up to its last backslash ("sub\" of "sub\a.png"); empty
     // for a bare name.
     CString TypedFolder() const;
-    // Whether the file can be written: opened for writing and closed (a file made for the test
-    // goes again); a read-only file cannot.
-    static bool IsWritable(const char* path, int exists);
+    // Why the file cannot be written (0 when it can): opened for writing and closed (a file made
+    // for the test goes again); a read-only file cannot.
+    static DWORD WriteError(const char* path, int exists);
     // The quality text as a number 0..100; false when it is not one.
     bool ReadQuality(int* quality);
 
