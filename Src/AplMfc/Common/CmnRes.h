@@ -82,6 +82,10 @@
 // A typed width or height beyond the ratios the scale allows, with the sizes that can be made.
 #define IDS_CMN_SCA_WIDTH_RANGE  27660
 #define IDS_CMN_SCA_HEIGHT_RANGE 27661
+// The gate of names coming in (CmnNam.h): "%s" the names refused for that reason, one a line.
+#define IDS_CMN_NAM_NOT_SJIS 27620
+#define IDS_CMN_NAM_LONG     27621
+#define IDS_CMN_NAM_DEVICE   27622
 
 // ---- The file list: its column titles (26589 + kind) and the header's sort images ----
 #define IDS_CMN_LSC_COL_FIRST 26590 // 名前, 種類, サイズ, アクセス日時, 更新日時, 作成日時

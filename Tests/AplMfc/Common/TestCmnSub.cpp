@@ -1,6 +1,7 @@
 // The utility services: messages with and without the engine, colours and fonts by window kind,
 // size and padded texts, the current folder, paths and item-id lists, the system image list.
 #include "TestAplCmn.h"
+#include "CmnNam.h"
 #include "CmnRes.h"
 #include <commctrl.h>
 #include <atomic>
@@ -415,6 +416,68 @@ TEST_F(AppTest, TheFolderBrowserGivesTheFolderChosen)
     RemoveDirectoryA(inner.c_str());
     RemoveDirectoryA(busy.c_str());
     EXPECT_FALSE(renames);
+}
+
+// Every name coming in passes one gate: a character code page 932 cannot write is refused and
+// shown marked (the system's conversion would give a look-alike: another file's name, or a
+// separator for "¥"), a device name is refused as given, a path over 259 bytes is refused made
+// full; what it takes comes back full.
+TEST_F(AppTest, NamesComingInPassOneGate)
+{
+    ASSERT_EQ(Start(), 0);
+    const std::string room(VKE_PATH_MAX - 3, 'a');
+    const struct {
+        std::wstring name;
+        int why;
+        std::string shown; // refused: as named; taken: the path
+    } cases[] = {
+        {L"C:\\a\\\u00fc.jpg", CmnNamNotSjis, "C:\\a\\［u］.jpg"},
+        {L"C:\\a\\\u00fcber.png", CmnNamNotSjis, "C:\\a\\［u］ber.png"},
+        {L"C:\\caf\u00e9\\x.png", CmnNamNotSjis, "C:\\caf［e］\\x.png"},
+        {L"C:\\a\\\ud55c\uad6d.jpg", CmnNamNotSjis, "C:\\a\\［??］.jpg"},
+        {L"C:\\a\\100\u00a5.jpg", CmnNamNotSjis, "C:\\a\\100［\\］.jpg"},
+        {L"C:\\a\\con.jpg", CmnNamDevice, "C:\\a\\con.jpg"},
+        {L"C:\\a\\\u8868\\Aux.PNG", CmnNamDevice, "C:\\a\\表\\Aux.PNG"},
+        {L"C:\\" + std::wstring(room.size() + 1, L'a'), CmnNamLong, "C:\\" + room + "a"},
+        {L"C:\\" + std::wstring(room.size(), L'a'), CmnNamHeld, "C:\\" + room},
+        {L"C:\\a\\..\\\u8868\u30bd\u80fd.jpg", CmnNamHeld, "C:\\表ソ能.jpg"},
+    };
+    for (const auto& c : cases) {
+        CmnNamIn in = CmnNam::Pass(c.name.c_str());
+        EXPECT_EQ(in.iWhy, c.why) << c.shown;
+        EXPECT_EQ(std::string(in.iWhy == CmnNamHeld ? in.strPath : in.strShown), c.shown);
+        if (c.why != CmnNamNotSjis) {
+            CString sjis;
+            ASSERT_TRUE(CmnNam::ToSjis(c.name.c_str(), -1, &sjis));
+            CmnNamIn again = CmnNam::Pass(sjis);
+            EXPECT_EQ(again.iWhy, c.why) << "the same from code page 932";
+            EXPECT_EQ(again.strPath, in.strPath);
+        }
+    }
+
+    // The device names, in any case and with any extension, as the last name only.
+    for (const char* name : {"CON", "con.jpg", "prn.png", "AUX", "nul.txt", "Com1.bmp", "lpt9", "con .jpg", "com3:",
+                             "x\\nul.tar.gz", "C:aux.png"})
+        EXPECT_TRUE(CmnNam::IsDeviceName(name)) << name;
+    for (const char* name : {"console.jpg", "com0.jpg", "com10.jpg", "lpt.png", "C:\\aux\\x.jpg", "xcon.jpg", "表con.jpg",
+                             "", "."})
+        EXPECT_FALSE(CmnNam::IsDeviceName(name)) << name;
+
+    // Several refused in one message: one paragraph a reason, naming each of its paths.
+    std::vector<CmnNamIn> refused = {CmnNam::Pass(L"C:\\con.jpg"), CmnNam::Pass(L"C:\\\u00fc.jpg"),
+                                     CmnNam::Pass(L"C:\\aux"), CmnNam::Pass(cases[7].name.c_str())};
+    CString sjisOne, longOne, devices;
+    sjisOne.Format(theCmnSub.GetMsgStr(IDS_CMN_NAM_NOT_SJIS), "C:\\［u］.jpg");
+    longOne.Format(theCmnSub.GetMsgStr(IDS_CMN_NAM_LONG), cases[7].shown.c_str());
+    devices.Format(theCmnSub.GetMsgStr(IDS_CMN_NAM_DEVICE), "C:\\con.jpg\nC:\\aux");
+    EXPECT_EQ(CmnNam::Text(refused), sjisOne + "\n\n" + longOne + "\n\n" + devices);
+    EXPECT_EQ(CmnNam::Text({CmnNam::Pass(L"C:\\x.jpg")}), "");
+    VktMsgBox answer({IDOK});
+    EXPECT_EQ(CmnNam::Say(refused[1]), IDOK);
+    ASSERT_EQ(answer.Count(), 1);
+    EXPECT_EQ(answer.Seen()[0].text, std::string(sjisOne));
+    EXPECT_EQ(CmnNam::Say(CmnNam::Pass(L"C:\\x.jpg")), 0);
+    EXPECT_EQ(answer.Count(), 1) << "nothing to say of a name taken";
 }
 
 TEST(CmnSubTypes, UntranslatedFallbacksGetTheNamesWindowsGives)
