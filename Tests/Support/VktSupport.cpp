@@ -3,6 +3,8 @@
 #include <shellapi.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
+#include <wchar.h>
 #include <algorithm>
 
 VktTempDir::VktTempDir()
@@ -57,6 +59,60 @@ bool VktWriteFile(const std::string& path, const std::string& bytes)
     size_t n = fwrite(bytes.data(), 1, bytes.size(), f);
     fclose(f);
     return n == bytes.size();
+}
+
+std::wstring VktWide(const std::string& sjis)
+{
+    int n = MultiByteToWideChar(932, 0, sjis.c_str(), -1, nullptr, 0);
+    std::wstring wide(static_cast<size_t>(n > 0 ? n : 1), L'\0');
+    if (n > 0) MultiByteToWideChar(932, 0, sjis.c_str(), -1, &wide[0], n);
+    wide.resize(wcslen(wide.c_str()));
+    return wide;
+}
+
+std::string VktSjis(const std::wstring& wide)
+{
+    int n = WideCharToMultiByte(932, WC_NO_BEST_FIT_CHARS, wide.c_str(), -1, nullptr, 0, "?", nullptr);
+    std::string sjis(static_cast<size_t>(n > 0 ? n : 1), '\0');
+    if (n > 0) WideCharToMultiByte(932, WC_NO_BEST_FIT_CHARS, wide.c_str(), -1, &sjis[0], n, "?", nullptr);
+    sjis.resize(strlen(sjis.c_str()));
+    return sjis;
+}
+
+bool VktWriteFile(const std::wstring& path, const std::string& bytes)
+{
+    HANDLE f = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (f == INVALID_HANDLE_VALUE) return false;
+    DWORD written = 0;
+    bool ok = WriteFile(f, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) && written == bytes.size();
+    CloseHandle(f);
+    return ok;
+}
+
+VktArgs::VktArgs(const std::vector<std::string>& args)
+{
+    for (const std::string& arg : args) m_args.push_back(VktWide(arg));
+    for (std::wstring& arg : m_args) m_ptrs.push_back(&arg[0]);
+    m_ptrs.push_back(nullptr);
+}
+
+VktArgs::VktArgs(const std::vector<std::wstring>& args) : m_args(args)
+{
+    for (std::wstring& arg : m_args) m_ptrs.push_back(&arg[0]);
+    m_ptrs.push_back(nullptr);
+}
+
+VktCommandLine::VktCommandLine(const std::vector<std::string>& args) : m_saved(GetCommandLineW())
+{
+    std::wstring line;
+    for (const std::string& arg : args) line += (line.empty() ? L"\"" : L" \"") + VktWide(arg) + L"\"";
+    m_fits = line.size() <= m_saved.size();
+    if (m_fits) wcscpy(GetCommandLineW(), line.c_str());
+}
+
+VktCommandLine::~VktCommandLine()
+{
+    if (m_fits) wcscpy(GetCommandLineW(), m_saved.c_str());
 }
 
 std::string VktReadFile(const std::string& path)
@@ -370,6 +426,15 @@ std::string VktSelectedFolder(HWND browser)
 void MakeBmpFile(const std::string& path, int width, int height, COLORREF left, COLORREF right)
 {
     MakeBmpFile(path, width, height, [=](int x, int) { return x < width / 2 ? left : right; });
+}
+
+void MakeBmpFile(const std::wstring& path, int width, int height, COLORREF left, COLORREF right)
+{
+    // Written under a name of code page 932 beside it, then given its own.
+    const std::wstring folder = path.substr(0, path.rfind(L'\\') + 1);
+    const std::string made = VktSjis(folder) + "vkt-wide-" + std::to_string(GetCurrentThreadId()) + ".bmp";
+    MakeBmpFile(made, width, height, left, right);
+    ASSERT_TRUE(MoveFileExW(VktWide(made).c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING));
 }
 
 void MakeBmpFile(const std::string& path, int width, int height, const std::function<COLORREF(int, int)>& colour)

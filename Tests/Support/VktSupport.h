@@ -89,6 +89,45 @@ void MakeBmpFile(const std::string& path, int width, int height, COLORREF left, 
 // A 24-bit bitmap file whose pixel (x, y) is colour(x, y).
 void MakeBmpFile(const std::string& path, int width, int height, const std::function<COLORREF(int, int)>& colour);
 
+// A code-page-932 text as wide characters, and back (characters without a form as '?').
+std::wstring VktWide(const std::string& sjis);
+std::string VktSjis(const std::wstring& wide);
+// Writes bytes to a file named wide (a name code page 932 cannot write); true when all were written.
+bool VktWriteFile(const std::wstring& path, const std::string& bytes);
+// A 24-bit bitmap file named wide: its left half one colour, its right half another.
+void MakeBmpFile(const std::wstring& path, int width, int height, COLORREF left, COLORREF right);
+
+// Command-line arguments (code page 932) as the system hands them over: wide.
+class VktArgs {
+public:
+    explicit VktArgs(const std::vector<std::string>& args);
+    explicit VktArgs(const std::vector<std::wstring>& args);
+    VktArgs(const VktArgs&) = delete;
+    VktArgs& operator=(const VktArgs&) = delete;
+    int Count() const { return static_cast<int>(m_args.size()); }
+    wchar_t** Get() { return m_ptrs.data(); }
+
+private:
+    std::vector<std::wstring> m_args;
+    std::vector<wchar_t*> m_ptrs;
+};
+
+// The process's own command line (GetCommandLineW) reads the arguments, each quoted, for the
+// scope, as a program started with them reads it: written over the process's own line, so it must
+// not be longer (Fits).
+class VktCommandLine {
+public:
+    explicit VktCommandLine(const std::vector<std::string>& args);
+    ~VktCommandLine();
+    VktCommandLine(const VktCommandLine&) = delete;
+    VktCommandLine& operator=(const VktCommandLine&) = delete;
+    bool Fits() const { return m_fits; }
+
+private:
+    std::wstring m_saved;
+    bool m_fits = false;
+};
+
 // Reads a whole file; empty when it cannot be read.
 std::string VktReadFile(const std::string& path);
 

@@ -14,6 +14,7 @@
 #include "DlgOpnSts.h"
 #include "VkaAppInf.h"
 #include <functional>
+#include <string>
 #include <vector>
 
 class CmnDlb;
@@ -190,10 +191,12 @@ public:
     // (a file list's names, an image) is kept and opens, as the monitor's paste, once the program
     // is free. 1 when the clipboard holds neither.
     int PutOffClipboard(HWND wnd);
-    // Opens the files named on the command line (the program's name first); a switch "-i"
-    // ("-il", "-ik", "-ilk", "-ikl"; "/" too) reads the first named file as open information.
+    // Opens the files named on the command line (the program's name first), its arguments wide
+    // as the system holds them (CommandLineToArgvW), each through the gate of names coming in; a
+    // switch "-i" ("-il", "-ik", "-ilk", "-ikl"; "/" too) reads the first named file as open
+    // information. A name the gate refuses is named and skipped.
     using CWinApp::ParseCommandLine;
-    int ParseCommandLine(int argc, char** argv);
+    int ParseCommandLine(int argc, wchar_t** argv);
 
     // The image tab view: the main frame's active view when it holds image pages, else null.
     HalcorViw* GetImgViw();
@@ -367,12 +370,12 @@ private:
     // resolutions), pasted and modified; the page goes again when it cannot.
     int PasteImage(const std::function<int(HBITMAP*, Adi*)>& take);
     // The files of a batch of dropped or pasted names, in one bracket.
-    int OpenNames(const std::vector<CString>& names, int pasted, int toFront, int quiet, int* count, const char* name);
+    int OpenNames(const std::vector<std::wstring>& names, int pasted, int toFront, int quiet, int* count, const char* name);
     // The view's current page when it is an image page.
     DlgImg* GetCurImgPage();
-    // One file of OpenFile's search (named: the file was named by itself), and its page.
-    int OpenEntry(const char* path, bool named, int pasted, int locked, int quiet);
-    int OpenPage(HalcorViw* view, const char* path, bool named, int pasted, int locked, int quiet);
+    // One file of OpenFile's search, and its page.
+    int OpenEntry(const char* path, int pasted, int locked, int quiet);
+    int OpenPage(HalcorViw* view, const char* path, int pasted, int locked, int quiet);
     // The names in one bracket, results other than 0, 1 and 3 reported under name.
     int OpenNamesInBracket(const std::vector<CString>& names, const char* name);
     // The view's current page takes the focus (its drawing area).

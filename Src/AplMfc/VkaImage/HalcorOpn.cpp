@@ -3,6 +3,7 @@
 #define CMN_MODULE "Src\\AplMfc\\VkaImage\\Halcor"
 #include "Halcor.h"
 #include "CmnImg.h"
+#include "CmnNam.h"
 #include "CmnSub.h"
 #include "DlgOpn.h"
 #include "HalcorRes.h"
@@ -111,8 +112,15 @@ BOOL HalcorApp::OnOpenRecentFile(UINT nID)
         list->Remove(k);
         return TRUE;
     }
+    // The entry passes the gate of names coming in: one it refuses is named and removed.
+    CmnNamIn in = CmnNam::Pass(entry);
+    if (in.iWhy != CmnNamHeld) {
+        CmnNam::Say(in);
+        list->Remove(k);
+        return TRUE;
+    }
     char full[CmnPathSize] = {};
-    int rc = VkeSubGetPathName(Sub(), full, entry, sizeof(full));
+    int rc = VkeSubGetPathName(Sub(), full, in.strPath, sizeof(full));
     if (rc == VKE_OK) rc = CheckRecentPath(full);
     if (rc == VKE_NOT_DONE) list->Remove(k);
     if (rc != VKE_OK) {

@@ -4,6 +4,7 @@
 #include "Halcor.h"
 #include "CmnBusy.h"
 #include "CmnImg.h"
+#include "CmnNam.h"
 #include "DlgImg.h"
 #include "HalcorViw.h"
 #include "VkaBatch.h"
@@ -36,15 +37,19 @@ private:
     bool m_bOpen = false;
 };
 
-// The names of a dropped-file list (up to 1024 bytes each); a name that cannot be read is left out.
-std::vector<CString> DropNames(HDROP drop)
+// The names of a dropped-file list, wide as the system holds them (the gate takes them when they
+// are opened); a name that cannot be read is left out.
+std::vector<std::wstring> DropNames(HDROP drop)
 {
-    std::vector<CString> names;
-    UINT count = ::DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
+    std::vector<std::wstring> names;
+    UINT count = ::DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
     for (UINT i = 0; i < count; ++i) {
-        char name[CmnPathSize] = {};
-        UINT n = ::DragQueryFileA(drop, i, name, sizeof(name));
-        if (n > 0 && n < sizeof(name)) names.emplace_back(name);
+        UINT n = ::DragQueryFileW(drop, i, nullptr, 0);
+        if (n == 0) continue;
+        std::wstring name(static_cast<size_t>(n) + 1, L'\0');
+        if (::DragQueryFileW(drop, i, &name[0], n + 1) != n) continue;
+        name.resize(n);
+        names.push_back(name);
     }
     return names;
 }
@@ -68,13 +73,7 @@ std::shared_ptr<void> CopyBlock(HANDLE from)
     return target ? copy : nullptr;
 }
 
-// The command line's argument after i that names a file (switches passed over), or null.
-const char* NextFileArg(int argc, char** argv, int i)
-{
-    for (int k = i + 1; k < argc; ++k)
-        if (argv[k] && argv[k][0] != '-' && argv[k][0] != '/') return argv[k];
-    return nullptr;
-}
+bool IsSwitch(const wchar_t* arg) { return arg && (arg[0] == L'-' || arg[0] == L'/'); }
 
 int Fail(const char* name, int rc)
 {
@@ -89,7 +88,7 @@ int HalcorApp::OpenDropFiles(HDROP drop, int pasted, int toFront, int quiet, int
     if (!drop || !count || !IsFlag(pasted) || !IsFlag(toFront) || !IsFlag(quiet))
         return Fail("OpenDropFiles", VKE_ERR_ARG);
     *count = 0;
-    std::vector<CString> names = DropNames(drop);
+    std::vector<std::wstring> names = DropNames(drop);
     if (pasted != 1) ::DragFinish(drop);
     // Files dropped while the program is busy (a modal dialog stands, files are opening) open
     // once it is free, as they came.
@@ -110,7 +109,7 @@ int HalcorApp::PasteDropFiles(HWND wnd, int pasted, int quiet, int* count)
     *count = 0;
     if (m_bOpening) return VKE_NOT_DONE;
     // The names are copied and the clipboard closed before any file opens.
-    std::vector<CString> names;
+    std::vector<std::wstring> names;
     {
         ClipboardOpen clipboard(wnd);
         if (!clipboard.IsOpen()) return Fail("PasteDropFiles", VKE_ERR_MEMORY);
@@ -121,7 +120,7 @@ int HalcorApp::PasteDropFiles(HWND wnd, int pasted, int quiet, int* count)
     return OpenNames(names, pasted, 0, quiet, count, "PasteDropFiles");
 }
 
-int HalcorApp::OpenNames(const std::vector<CString>& names, int pasted, int toFront, int quiet, int* count,
+int HalcorApp::OpenNames(const std::vector<std::wstring>& names, int pasted, int toFront, int quiet, int* count,
                          const char* name)
 {
     if (names.empty()) return VKE_OK;
@@ -132,9 +131,18 @@ int HalcorApp::OpenNames(const std::vector<CString>& names, int pasted, int toFr
     VkaBatch batch({VKE_OK, VKE_NOT_DONE, VKE_STOPPED});
     batch.Add(BeginOpenFile());
     if (toFront == 1) frame->SetForegroundWindow();
+    // Each name passes the gate as it is opened: one it refuses is named (unless quiet) and skipped.
+    CmnNamIn in = CmnNam::Pass(names[0].c_str());
     for (size_t i = 0; i < names.size() && batch.Going(); ++i) {
-        theCmnImg.SetNextOpenImage(i + 1 < names.size() ? static_cast<const char*>(names[i + 1]) : nullptr);
-        batch.Add(OpenFile(names[i], pasted, 0, quiet));
+        CmnNamIn after = i + 1 < names.size() ? CmnNam::Pass(names[i + 1].c_str()) : CmnNamIn();
+        if (in.iWhy != CmnNamHeld) {
+            if (!quiet) CmnNam::Say(in);
+            batch.Add(VKE_NOT_DONE);
+        } else {
+            theCmnImg.SetNextOpenImage(after.strPath.IsEmpty() ? nullptr : static_cast<const char*>(after.strPath));
+            batch.Add(OpenFile(in.strPath, pasted, 0, quiet));
+        }
+        in = after;
     }
     int end = EndOpenFile(batch.Result());
     batch.End(end);
@@ -145,7 +153,7 @@ int HalcorApp::OpenNames(const std::vector<CString>& names, int pasted, int toFr
 
 int HalcorApp::PutOffClipboard(HWND wnd)
 {
-    std::vector<CString> names;
+    std::vector<std::wstring> names;
     std::shared_ptr<void> kept;
     {
         ClipboardOpen clipboard(wnd);
@@ -227,7 +235,7 @@ int HalcorApp::PasteImage(const std::function<int(HBITMAP*, Adi*)>& take)
     return rc;
 }
 
-int HalcorApp::ParseCommandLine(int argc, char** argv)
+int HalcorApp::ParseCommandLine(int argc, wchar_t** argv)
 {
     if (!argv) return Fail("ParseCommandLine", VKE_ERR_ARG);
     HalcorViw* view = GetImgViw();
@@ -237,23 +245,37 @@ int HalcorApp::ParseCommandLine(int argc, char** argv)
     // it, "k" opened locked, in either order.
     bool opi = false, onlyLocked = false, openLocked = false;
     for (int i = 1; i < argc; ++i) {
-        const char* a = argv[i];
-        if (!a || (a[0] != '-' && a[0] != '/') || a[1] != 'i') continue;
+        const wchar_t* a = argv[i];
+        if (!IsSwitch(a) || a[1] != L'i') continue;
         opi = true;
-        const char* more = a + 2;
-        for (int k = 0; k < 2 && (*more == 'l' || *more == 'k'); ++k, ++more) {
-            if (*more == 'l') onlyLocked = true;
+        const wchar_t* more = a + 2;
+        for (int k = 0; k < 2 && (*more == L'l' || *more == L'k'); ++k, ++more) {
+            if (*more == L'l') onlyLocked = true;
             else openLocked = true;
         }
     }
+    // The names as the gate gives them: a refused one is named where the line reaches it.
+    std::vector<CmnNamIn> names(static_cast<size_t>(argc));
+    for (int i = 1; i < argc; ++i)
+        if (argv[i] && !IsSwitch(argv[i])) names[static_cast<size_t>(i)] = CmnNam::Pass(argv[i]);
+    auto nextFile = [&](int i) -> const char* {
+        for (int k = i + 1; k < argc; ++k)
+            if (!names[static_cast<size_t>(k)].strPath.IsEmpty()) return names[static_cast<size_t>(k)].strPath;
+        return nullptr;
+    };
     int result = VKE_OK;
     bool begun = false;
     for (int i = 1; i < argc && (result == VKE_OK || result == VKE_NOT_DONE || result == VKE_ERR_MSGFILE); ++i) {
-        const char* a = argv[i];
-        if (!a || a[0] == '-' || a[0] == '/') continue;
+        const CmnNamIn& in = names[static_cast<size_t>(i)];
+        if (in.iWhy != CmnNamHeld) {
+            CmnNam::Say(in);
+            if (result == VKE_OK) result = VKE_NOT_DONE;
+            continue;
+        }
+        if (in.strPath.IsEmpty()) continue;
         char full[CmnPathSize] = {};
         int normal = 0;
-        if (VkeSubIsNormalFile(theCmnAppInf.pSub, full, a, sizeof(full), &normal) != VKE_OK || !normal) continue;
+        if (VkeSubIsNormalFile(theCmnAppInf.pSub, full, in.strPath, sizeof(full), &normal) != VKE_OK || !normal) continue;
         int rc;
         if (opi) {
             opi = false;
@@ -267,7 +289,7 @@ int HalcorApp::ParseCommandLine(int argc, char** argv)
                     break;
                 }
             }
-            theCmnImg.SetNextOpenImage(NextFileArg(argc, argv, i));
+            theCmnImg.SetNextOpenImage(nextFile(i));
             rc = OpenFile(full, 0, 0, 0);
         }
         // 1 turns a 0 into 1, a malformed open-information row (-11) a 0 or 1 into -11; a 3 or

@@ -216,8 +216,13 @@ int HalcorApp::InitApp()
             HalcorViw* view = GetImgViw();
             start.Add(view ? view->ReadOpenInfo(csv, 0, bsi.bOpnLcd, bsi.bOpnLck) : VKE_ERR_SYSTEM);
         }
-        // Its outcome is reported there.
-        ParseCommandLine(__argc, __argv);
+        // Its outcome is reported there. The arguments are read wide: the system's conversion of
+        // the command line would give a name without a code-page-932 form as its look-alike.
+        int argc = 0;
+        if (LPWSTR* argv = ::CommandLineToArgvW(::GetCommandLineW(), &argc)) {
+            ParseCommandLine(argc, argv);
+            ::LocalFree(argv);
+        }
     }
     ShowStartFolder(sampleFolder);
     // An error of the end replaces an ordinary outcome.

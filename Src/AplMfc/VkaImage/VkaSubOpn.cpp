@@ -4,6 +4,7 @@
 #include "Halcor.h"
 #include "CmnBusy.h"
 #include "CmnImg.h"
+#include "CmnNam.h"
 #include "DlgImg.h"
 #include "HalcorRes.h"
 #include "HalcorThr.h"
@@ -17,10 +18,14 @@ bool IsFlag(int value) { return value == 0 || value == 1; }
 
 bool IsQuietResult(int rc) { return rc == VKE_OK || rc == VKE_NOT_DONE || rc == VKE_STOPPED; }
 
-// A search of a folder's entries, closed at the end of its scope.
+// A search of a folder's entries, closed at the end of its scope. The entries are read wide: the
+// system's conversion would give a name without a code-page-932 form as its look-alike.
 class FileSearch {
 public:
-    FileSearch(const char* pattern, WIN32_FIND_DATAA* data) : m_h(::FindFirstFileA(pattern, data)) {}
+    FileSearch(const char* pattern, WIN32_FIND_DATAW* data)
+        : m_h(::FindFirstFileW(CmnNam::Wide(pattern).c_str(), data))
+    {
+    }
     ~FileSearch()
     {
         if (Found()) ::FindClose(m_h);
@@ -28,10 +33,10 @@ public:
     FileSearch(const FileSearch&) = delete;
     FileSearch& operator=(const FileSearch&) = delete;
     bool Found() const { return m_h != INVALID_HANDLE_VALUE; }
-    bool Next(WIN32_FIND_DATAA* data) { return ::FindNextFileA(m_h, data) != FALSE; }
+    bool Next(WIN32_FIND_DATAW* data) { return ::FindNextFileW(m_h, data) != FALSE; }
     // Read one ahead: the entry read ahead becomes the current one and the one after it is read;
     // false when none was read ahead.
-    bool Advance(WIN32_FIND_DATAA* data, WIN32_FIND_DATAA* next, bool* more)
+    bool Advance(WIN32_FIND_DATAW* data, WIN32_FIND_DATAW* next, bool* more)
     {
         if (!*more) return false;
         *data = *next;
@@ -43,10 +48,22 @@ private:
     HANDLE m_h;
 };
 
-// A folder's entry that a folder's opening opens as an image.
-bool IsImageEntry(const WIN32_FIND_DATAA& data)
+bool IsFolderEntry(const WIN32_FIND_DATAW& data) { return (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0; }
+
+// An entry's name in code page 932; false when it has no such form (*name then shows it marked).
+bool EntryName(const WIN32_FIND_DATAW& data, CString* name)
 {
-    return !(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && theVkaSubDat.IsSupportedFile(data.cFileName);
+    if (CmnNam::ToSjis(data.cFileName, -1, name)) return true;
+    *name = CmnNam::Marked(data.cFileName);
+    return false;
+}
+
+// The path of a folder's entry that a folder's opening opens as an image; empty for any other.
+CString ImageEntryPath(const CString& dir, const WIN32_FIND_DATAW& data)
+{
+    CString name;
+    if (IsFolderEntry(data) || !EntryName(data, &name) || !theVkaSubDat.IsSupportedFile(name)) return CString();
+    return dir + "\\" + name;
 }
 
 } // namespace
@@ -95,15 +112,21 @@ int HalcorApp::OpenFile(const char* path, int pasted, int locked, int quiet)
         CMN_TRACE("OpenFile", VKE_ERR_ARG);
         return VKE_ERR_ARG;
     }
+    // The gate first: a path that cannot be held is named, never opened as another.
+    CmnNamIn in = CmnNam::Pass(path);
+    if (in.iWhy != CmnNamHeld) {
+        if (!quiet) CmnNam::Say(in);
+        return VKE_NOT_DONE;
+    }
     // A plain file, the common case, takes one look at the path (each makes it full again, which
     // Wine's long-name lookup makes slow); anything else the whole round.
     char full[CmnPathSize] = {};
     int exists = 0, drive = 0, folder = 0, normal = 0;
-    int rc = VkeSubIsNormalFile(Sub(), full, path, sizeof(full), &normal);
+    int rc = VkeSubIsNormalFile(Sub(), full, in.strPath, sizeof(full), &normal);
     if (rc == VKE_OK && normal) {
         exists = 1;
     } else {
-        rc = VkeSubGetPathName(Sub(), full, path, sizeof(full));
+        rc = VkeSubGetPathName(Sub(), full, in.strPath, sizeof(full));
         if (rc == VKE_OK) rc = VkeSubIsExistPath(Sub(), full, &exists);
         if (rc == VKE_OK && exists) rc = VkeSubIsDrive(Sub(), full, &drive);
         if (rc == VKE_OK && exists && !drive) rc = VkeSubIsDirectory(Sub(), full, &folder);
@@ -140,7 +163,7 @@ int HalcorApp::OpenFile(const char* path, int pasted, int locked, int quiet)
         dir = parent;
         pattern = full;
     }
-    WIN32_FIND_DATAA data = {};
+    WIN32_FIND_DATAW data = {};
     FileSearch search(pattern, &data);
     if (!search.Found()) {
         if (!quiet) MsgPath(IDS_VKA_CANNOT_OPEN, full, MB_OK | MB_ICONEXCLAMATION);
@@ -150,29 +173,37 @@ int HalcorApp::OpenFile(const char* path, int pasted, int locked, int quiet)
     rc = VKE_OK;
     // A folder's entries are read one ahead: the next image file's decode can start while this
     // one's page is set up.
-    WIN32_FIND_DATAA next = {};
+    WIN32_FIND_DATAW next = {};
     bool more = search.Next(&next);
     do {
         if (theAppInf.obc.iCntOpn > 1 && IsAbortedOpening() == 1) {
             rc = VKE_STOPPED;
             break;
         }
-        const char* name = data.cFileName;
-        CString entry = dir + "\\" + name;
+        CString name;
+        const bool held = EntryName(data, &name);
+        const bool sub = IsFolderEntry(data);
+        if (sub && (name == "." || name == ".." || theAppInf.sopShi.bOpnSubDir != 1)) continue;
+        if (!sub && folder && !theVkaSubDat.IsSupportedFile(name)) continue;
+        // An entry is taken only as the gate gives it: one it refuses is named and skipped.
+        const CString at = dir + "\\" + name;
+        CmnNamIn entry = held ? CmnNam::Pass(at) : CmnNamIn{CmnNamNotSjis, CString(), at};
         int one = VKE_OK;
-        if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-            if (strcmp(name, ".") == 0 || strcmp(name, "..") == 0 || theAppInf.sopShi.bOpnSubDir != 1) continue;
-            if (IsAtsDir(entry)) {
-                one = !quiet && MsgPath(IDS_VKA_ATS_DIR, entry, MB_OKCANCEL | MB_ICONEXCLAMATION) == IDCANCEL
+        if (entry.iWhy != CmnNamHeld) {
+            if (!quiet) CmnNam::Say(entry);
+            one = VKE_NOT_DONE;
+        } else if (sub) {
+            if (IsAtsDir(entry.strPath)) {
+                one = !quiet && MsgPath(IDS_VKA_ATS_DIR, entry.strPath, MB_OKCANCEL | MB_ICONEXCLAMATION) == IDCANCEL
                           ? VKE_STOPPED
                           : VKE_NOT_DONE;
             } else {
-                one = OpenFile(entry, pasted, locked, quiet);
+                one = OpenFile(entry.strPath, pasted, locked, quiet);
             }
-        } else if (!folder || theVkaSubDat.IsSupportedFile(name)) {
+        } else {
             if (!GetMainFrame()) break;
-            if (folder) theCmnImg.SetNextOpenImage(more && IsImageEntry(next) ? dir + "\\" + next.cFileName : CString());
-            one = OpenEntry(entry, !folder, pasted, locked, quiet);
+            if (folder) theCmnImg.SetNextOpenImage(more ? ImageEntryPath(dir, next) : CString());
+            one = OpenEntry(entry.strPath, pasted, locked, quiet);
         }
         if (one == VKE_NOT_DONE) skipped = true;
         else if (one != VKE_OK) rc = one;
@@ -184,7 +215,7 @@ int HalcorApp::OpenFile(const char* path, int pasted, int locked, int quiet)
 
 // One file of OpenFile's search: counted, shown in the progress dialog and opened into a page
 // (or, when a page shows it already, that page selected and the user asked).
-int HalcorApp::OpenEntry(const char* path, bool named, int pasted, int locked, int quiet)
+int HalcorApp::OpenEntry(const char* path, int pasted, int locked, int quiet)
 {
     HalcorViw* view = ViewToOpen(path);
     if (!view) return VKE_ERR_SYSTEM;
@@ -198,7 +229,7 @@ int HalcorApp::OpenEntry(const char* path, bool named, int pasted, int locked, i
 
     int index = -1;
     int rc = view->SchPageByPth(path, &index);
-    if (rc == VKE_ERR_NOT_FOUND) return OpenPage(view, path, named, pasted, locked, quiet);
+    if (rc == VKE_ERR_NOT_FOUND) return OpenPage(view, path, pasted, locked, quiet);
     if (rc != VKE_OK || quiet) return rc;
     int busy = 0;
     GetFlgSelImg(&busy);
@@ -214,17 +245,17 @@ int HalcorApp::OpenEntry(const char* path, bool named, int pasted, int locked, i
             return VKE_ERR_SYSTEM;
         if (status != VKE_OK) return status;
     }
-    if (answer == IDYES) return OpenPage(view, path, named, pasted, locked, quiet);
+    if (answer == IDYES) return OpenPage(view, path, pasted, locked, quiet);
     return answer == IDNO ? VKE_NOT_DONE : VKE_STOPPED;
 }
 
-// The view opens the path into a page; a file named by itself that holds no image the codecs
-// read says so. A file whose page fails to open is named with the failure and skipped: the
-// rest of the batch still opens.
-int HalcorApp::OpenPage(HalcorViw* view, const char* path, bool named, int pasted, int locked, int quiet)
+// The view opens the path into a page. A file whose page fails to open (one that holds no image
+// the codecs read, one that cannot be read, an error) is named, with the error's text, and
+// skipped: the rest of the batch still opens.
+int HalcorApp::OpenPage(HalcorViw* view, const char* path, int pasted, int locked, int quiet)
 {
     int rc = view->OpenPageByPth(path, pasted, locked);
-    if (rc == VKE_OK || rc == VKE_STOPPED || (rc == VKE_NOT_DONE && !named)) return rc;
+    if (rc == VKE_OK || rc == VKE_STOPPED) return rc;
     if (!quiet) MsgCannotOpen(path, rc);
     return VKE_NOT_DONE;
 }

@@ -266,9 +266,8 @@ TEST_F(PagTest, ABatchThatDecodesAheadOpensEveryFileAsItIs)
     // The same files named one by one, as the command line names them; stopped after the second.
     std::vector<std::string> args = {"Pictavo.exe"};
     for (const auto& f : files) args.push_back(folder / f.name);
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(&arg[0]);
-    EXPECT_EQ(app->ParseCommandLine(static_cast<int>(argv.size()), argv.data()), 0);
+    VktArgs argv(args);
+    EXPECT_EQ(app->ParseCommandLine(argv.Count(), argv.Get()), 0);
     ASSERT_EQ(Count(), 4);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(Bits(view->GetImgPage(i)->GetIci()->pthImg.hImg), BitsOf(folder / files[i].name)) << i;

@@ -175,16 +175,11 @@ TEST_F(FrmTest, AfterAnOpenThePageHoldsTheFocusAndItsScaleCommandsAreEnabled)
         return std::string(text);
     };
 
-    std::vector<std::string> args = {"Pictavo.exe", a, b};
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(&arg[0]);
-    const int argc0 = __argc;
-    char** const argv0 = __argv;
-    __argc = static_cast<int>(argv.size());
-    __argv = argv.data();
-    Run();
-    __argc = argc0;
-    __argv = argv0;
+    {
+        VktCommandLine line({"P", a, b});
+        ASSERT_TRUE(line.Fits()) << "the test program's own command line is shorter";
+        Run();
+    }
     VktPump(100);
     EXPECT_TRUE(areaFocused()) << "from the command line";
     EXPECT_TRUE(scaleEnabled()) << "from the command line";

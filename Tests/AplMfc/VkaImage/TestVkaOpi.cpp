@@ -450,9 +450,8 @@ TEST_F(OpiTest, TheNextStartAndTheCommandLineReopenThePages)
     view->CloseAll();
     std::string exitPath(VkaSubOpi::GetExitPath());
     std::vector<std::string> args = {"Pictavo.exe", "-ik", exitPath};
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(&arg[0]);
-    EXPECT_EQ(app->ParseCommandLine(static_cast<int>(argv.size()), argv.data()), VKE_OK);
+    VktArgs argv(args);
+    EXPECT_EQ(app->ParseCommandLine(argv.Count(), argv.Get()), VKE_OK);
     EXPECT_EQ(view->locks, (std::vector<int>{0, 1}));
 }
 

@@ -2,9 +2,11 @@
 // twice, a close or a quit during its waits, refusals, the command line, drops and pastes.
 #include "TestVkaOpn.h"
 #include "CmnImg.h"
+#include "CmnRes.h"
 #include "HalcorRes.h"
 #include "VkaSubOpi.h"
 #include <shlobj.h>
+#include <algorithm>
 
 namespace {
 
@@ -17,6 +19,14 @@ std::string Full(const std::string& path)
     return full;
 }
 
+// What the program says of a file it could not open.
+std::string MsgCannotOpenText(const std::string& path)
+{
+    CString text;
+    text.Format(theCmnSub.GetMsgStr(IDS_VKA_CANNOT_OPEN), path.c_str());
+    return std::string(text);
+}
+
 // The text of an item of the progress dialog (another thread's window).
 std::string OpnStsText(HalcorApp* app, int id)
 {
@@ -27,17 +37,28 @@ std::string OpnStsText(HalcorApp* app, int id)
     return text;
 }
 
-// Puts a dropped-file list of the paths on the clipboard, for the window.
-bool PutDropList(HWND owner, const std::vector<std::string>& paths)
+// A dropped-file list of the paths (code page 932, or wide as another program hands it over).
+template <class Text>
+HGLOBAL DropList(const std::vector<Text>& paths)
 {
-    std::string names;
-    for (const std::string& p : paths) names += p + '\0';
-    names += '\0';
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + names.size());
+    Text names;
+    for (const Text& p : paths) names += p + typename Text::value_type(0);
+    names += typename Text::value_type(0);
+    const size_t bytes = names.size() * sizeof(typename Text::value_type);
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + bytes);
     auto* drop = static_cast<DROPFILES*>(GlobalLock(block));
     drop->pFiles = sizeof(DROPFILES);
-    memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), names.data(), names.size());
+    drop->fWide = sizeof(typename Text::value_type) > 1;
+    memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), names.data(), bytes);
     GlobalUnlock(block);
+    return block;
+}
+
+// Puts a dropped-file list of the paths on the clipboard, for the window.
+template <class Text>
+bool PutDropList(HWND owner, const std::vector<Text>& paths)
+{
+    HGLOBAL block = DropList(paths);
     if (!OpenClipboard(owner)) {
         GlobalFree(block);
         return false;
@@ -145,10 +166,9 @@ TEST_F(OpnTest, AFileThatFailsIsNamedAndTheRestOfTheBatchOpens)
     const std::string told = "ファイルを開けませんでした。\n\n" + Full(bad) + "\n\n長すぎるため切り詰めたか、範囲を超えています。";
 
     std::vector<std::string> args = {"Pictavo.exe", a, bad, c};
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(&arg[0]);
+    VktArgs argv(args);
     VktMsgBox answer({IDOK, IDOK});
-    EXPECT_EQ(app->ParseCommandLine(static_cast<int>(argv.size()), argv.data()), VKE_NOT_DONE);
+    EXPECT_EQ(app->ParseCommandLine(argv.Count(), argv.Get()), VKE_NOT_DONE);
     ASSERT_EQ(view->pages.size(), 2u);
     EXPECT_EQ(std::string(view->pages[1]->GetPathName()), Full(c));
     view->CloseAll();
@@ -303,13 +323,12 @@ TEST_F(OpnTest, TheCommandLineOpensItsFilesAndSaysWhichOneCannotBeRead)
     ASSERT_TRUE(VktWriteFile(opi, std::string(VkaSubOpi::GetHeader())));
     std::string missing = dir / "missing.bmp", folder = dir.Path();
     std::vector<std::string> args = {"Pictavo.exe", "-x", "/LC", "-i", missing, folder, a, b, bad};
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(&arg[0]);
+    VktArgs argv(args);
 
     // "-i" alone makes the first named file open information (a bitmap: a malformed header,
     // which its read names once).
     VktMsgBox answer({IDOK, IDOK});
-    EXPECT_EQ(app->ParseCommandLine(static_cast<int>(argv.size()), argv.data()), VKE_ERR_MSGFILE);
+    EXPECT_EQ(app->ParseCommandLine(argv.Count(), argv.Get()), VKE_ERR_MSGFILE);
     EXPECT_EQ(view->opi, Full(a) + " 0 0");
     ASSERT_EQ(view->pages.size(), 1u);
     EXPECT_EQ(std::string(view->pages[0]->GetPathName()), Full(b));
@@ -321,14 +340,92 @@ TEST_F(OpnTest, TheCommandLineOpensItsFilesAndSaysWhichOneCannotBeRead)
 
     view->CloseAll();
     args = {"Pictavo.exe", "/ikl", opi, a, b};
-    argv.clear();
-    for (std::string& arg : args) argv.push_back(&arg[0]);
-    EXPECT_EQ(app->ParseCommandLine(static_cast<int>(argv.size()), argv.data()), VKE_OK);
+    VktArgs again(args);
+    EXPECT_EQ(app->ParseCommandLine(again.Count(), again.Get()), VKE_OK);
     EXPECT_EQ(view->opi, Full(opi) + " 1 1");
     EXPECT_EQ(view->pages.size(), 2u);
-    EXPECT_EQ(app->ParseCommandLine(1, argv.data()), VKE_OK);
+    EXPECT_EQ(app->ParseCommandLine(1, again.Get()), VKE_OK);
     EXPECT_EQ(app->ParseCommandLine(2, nullptr), VKE_ERR_ARG);
     EXPECT_EQ(answer.Count(), 2);
+}
+
+// A name without a code-page-932 form never stands for its look-alike (the system's conversion
+// makes "ü.bmp" "u.bmp"): from the command line, a drop, a pasted file list or a folder, it
+// is named once, marked, and nothing opens in its place; so are a path over 259 bytes and a
+// device name. Every file of a folder that cannot be opened is named too.
+TEST_F(OpnTest, NamesTheGateRefusesAreNamedAndNeverOpenAnother)
+{
+    const std::string u = dir / "u.bmp", bad = dir / "壊れ.bmp";
+    const std::wstring uu = VktWide(dir.Path()) + L"\\\u00fc.bmp", kr = VktWide(dir.Path()) + L"\\\ud55c.bmp";
+    MakeBmp(u, 8, 8, kRed, kRed);
+    MakeBmpFile(uu, 8, 8, kBlue, kBlue);
+    MakeBmpFile(kr, 8, 8, kBlue, kBlue);
+    ASSERT_TRUE(VktWriteFile(bad, "no image"));
+    // A folder whose path fits, holding a file whose path does not.
+    const std::string deep = dir / std::string(VKE_PATH_MAX - dir.Path().size() - 14, 'd');
+    const std::string fits = deep + "\\c.bmp", over = deep + "\\" + std::string(20, 'o') + ".bmp";
+    ASSERT_TRUE(CreateDirectoryA(deep.c_str(), nullptr));
+    MakeBmp(fits, 8, 8, kRed, kBlue);
+    ASSERT_TRUE(VktWriteFile(L"\\\\?\\" + VktWide(over), "BM"));
+    auto said = [](int id, const std::string& paths) {
+        CString text;
+        text.Format(theCmnSub.GetMsgStr(id), paths.c_str());
+        return std::string(text);
+    };
+    const std::string markU = dir / "［u］.bmp", markK = dir / "［?］.bmp";
+
+    // The command line: each named in turn, nothing opened in their place.
+    VktArgs argv(std::vector<std::wstring>{L"Pictavo.exe", uu, kr, L"con.bmp", VktWide(over)});
+    VktMsgBox answer({IDOK, IDOK, IDOK, IDOK});
+    EXPECT_EQ(app->ParseCommandLine(argv.Count(), argv.Get()), VKE_NOT_DONE);
+    EXPECT_EQ(view->pages.size(), 0u);
+    std::vector<std::string> texts;
+    for (const auto& box : answer.Seen()) texts.push_back(box.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{said(IDS_CMN_NAM_NOT_SJIS, markU), said(IDS_CMN_NAM_NOT_SJIS, markK),
+                                               said(IDS_CMN_NAM_DEVICE, "con.bmp"), said(IDS_CMN_NAM_LONG, over)}));
+
+    // A drop and a pasted list with u.bmp among them: u.bmp alone opens.
+    int count = -1;
+    VktMsgBox dropped({IDOK, IDOK});
+    EXPECT_EQ(app->OpenDropFiles(static_cast<HDROP>(DropList(std::vector<std::wstring>{uu, VktWide(u)})), 0, 0, 0, &count),
+              VKE_NOT_DONE);
+    ASSERT_EQ(view->pages.size(), 1u);
+    EXPECT_EQ(std::string(view->pages[0]->GetPathName()), Full(u));
+    view->CloseAll();
+    ASSERT_TRUE(PutDropList(main->m_hWnd, std::vector<std::wstring>{kr, VktWide(u)}));
+    EXPECT_EQ(app->PasteDropFiles(main->m_hWnd, 1, 0, &count), VKE_NOT_DONE);
+    ASSERT_EQ(view->pages.size(), 1u);
+    EXPECT_EQ(std::string(view->pages[0]->GetPathName()), Full(u));
+    ASSERT_EQ(dropped.Count(), 2);
+    EXPECT_EQ(dropped.Seen()[0].text, said(IDS_CMN_NAM_NOT_SJIS, markU));
+    EXPECT_EQ(dropped.Seen()[1].text, said(IDS_CMN_NAM_NOT_SJIS, markK));
+    view->CloseAll();
+
+    // The folder (Ctrl+D, "選択ディレクトリを開く"): u.bmp once; the two named, and the file
+    // that holds no image, each once.
+    theAppInf.sopShi.bOpnSubDir = 0;
+    const std::string inFolder = Full(dir.Path());
+    VktMsgBox folder({IDOK, IDOK, IDOK});
+    EXPECT_EQ(OpenInBracket(dir.Path()), VKE_NOT_DONE);
+    ASSERT_EQ(view->pages.size(), 1u);
+    EXPECT_EQ(std::string(view->pages[0]->GetPathName()), Full(u));
+    texts.clear();
+    for (const auto& box : folder.Seen()) texts.push_back(box.text);
+    std::sort(texts.begin(), texts.end());
+    std::vector<std::string> expected = {said(IDS_CMN_NAM_NOT_SJIS, inFolder + "\\［u］.bmp"),
+                                         said(IDS_CMN_NAM_NOT_SJIS, inFolder + "\\［?］.bmp"), MsgCannotOpenText(Full(bad))};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(texts, expected);
+    view->CloseAll();
+
+    // A folder whose file's path passes 259 bytes: the rest opens, that file is named as too long.
+    VktMsgBox longer({IDOK});
+    EXPECT_EQ(OpenInBracket(deep), VKE_NOT_DONE);
+    ASSERT_EQ(view->pages.size(), 1u);
+    EXPECT_EQ(std::string(view->pages[0]->GetPathName()), Full(fits));
+    ASSERT_EQ(longer.Count(), 1);
+    EXPECT_EQ(longer.Seen()[0].text, said(IDS_CMN_NAM_LONG, Full(deep) + over.substr(deep.size())));
+    EXPECT_EQ(Traced("ParseCommandLine") + Traced("OpenFile") + Traced("OpenDropFiles") + Traced("PasteDropFiles"), 0);
 }
 
 TEST_F(OpnTest, PastedFileListsAndImagesBecomePages)
@@ -336,7 +433,7 @@ TEST_F(OpnTest, PastedFileListsAndImagesBecomePages)
     const std::string a = dir / "a.bmp", b = dir / "b.bmp";
     MakeBmp(a, 8, 8, kRed, kBlue);
     MakeBmp(b, 16, 8, kRed, kBlue);
-    ASSERT_TRUE(PutDropList(main->m_hWnd, {a, b}));
+    ASSERT_TRUE(PutDropList(main->m_hWnd, std::vector<std::string>{a, b}));
     int count = -1;
     EXPECT_EQ(app->PasteDropFiles(main->m_hWnd, 1, 0, &count), VKE_OK);
     EXPECT_EQ(count, 2);
