@@ -4,6 +4,7 @@
 // line reading it, and the direct image changes a row brings.
 #include "TestVkaOpn.h"
 #include "CmnImg.h"
+#include "CmnRes.h"
 #include "VkaSubOpi.h"
 
 namespace {
@@ -282,6 +283,26 @@ TEST_F(OpiTest, BadInputOpensWhatItCanAndSaysSoOnce)
     app->EndOpenFile(VKE_OK);
     EXPECT_EQ(view->pages.size(), 0u);
     EXPECT_EQ(answer.Count(), told);
+}
+
+// Rows whose paths cannot be used (over 259 bytes, a device name) are named after the reading, all
+// in one message; the good rows open, and rows naming a missing file or a folder stay silent.
+TEST_F(OpiTest, RowsWhosePathsCannotBeUsedAreNamedInOneMessage)
+{
+    const std::string folder = Full(dir.Path()), longer = folder + "\\" + std::string(300, 'l') + ".bmp";
+    const std::string con = folder + "\\con.bmp", aux = folder + "\\AUX";
+    Write({"\"" + longer + "\",1", Quoted(a), "\"" + con + "\"", Quoted(dir / "無い.bmp"), "\"" + folder + "\"",
+           "\"" + aux + "\"", Quoted(b)});
+    VktMsgBox answer({IDOK, IDOK});
+    EXPECT_EQ(Read(), VKE_OK);
+    ASSERT_EQ(view->pages.size(), 2u);
+    EXPECT_EQ(std::string(view->pages[1]->GetPathName()), Full(b));
+    CString tooLong, devices;
+    tooLong.Format(theCmnSub.GetMsgStr(IDS_CMN_NAM_LONG), longer.c_str());
+    devices.Format(theCmnSub.GetMsgStr(IDS_CMN_NAM_DEVICE), (con + "\n" + aux).c_str());
+    ASSERT_EQ(answer.Count(), 1);
+    EXPECT_EQ(answer.Seen()[0].text, std::string(tooLong + "\n\n" + devices));
+    EXPECT_EQ(Traced("ReadOpenInfo"), 0);
 }
 
 TEST_F(OpiTest, WritingListsThePagesInTabOrderWithItsFilters)
