@@ -7,6 +7,7 @@
 #include "DlgOpi.h"
 #include "DlgOpn.h"
 #include "DlgSav.h"
+#include <functional>
 #include <memory>
 
 namespace {
@@ -504,3 +505,92 @@ TEST_F(FilDlgTest, ANameTooLongIsRefusedAndTheDialogGoesOn)
     EXPECT_EQ(Traced("SetPathName") + Traced("OnFileNameOK") + Traced("DoModal") + Traced("OnSelChangeCmbSavTyp"), 0)
         << "the user was told";
 }
+
+// A name code page 932 cannot write, pasted into a name box (the system's conversion saved
+// "über.png" as the "uber.png" beside it, and emptied the box of Korean letters without a
+// word), or a device name typed: every file dialog names it, stays open and writes nothing.
+TEST_F(FilDlgTest, NamesTheGateRefusesAreNamedAndTheDialogStaysOpen)
+{
+    char full[CmnPathSize] = {};
+    VkeSubGetPathName(theCmnAppInf.pSub, full, dir.Path().c_str(), sizeof(full));
+    const std::string uber = dir / "uber.png", folder = full;
+    ASSERT_TRUE(VktWriteFile(uber, "keep"));
+    MakeBmpFile(VktWide(dir.Path()) + L"\\\u00fc.bmp", 8, 8, RGB(0, 0, 255), RGB(0, 0, 255));
+    auto said = [](int id, const std::string& path) {
+        CString text;
+        text.Format(theCmnSub.GetMsgStr(id), path.c_str());
+        return std::string(text);
+    };
+    // Pasted as a person pastes: the text on the clipboard as the system holds it, then the
+    // name box's paste of it over its whole text.
+    auto paste = [](const std::wstring& text) {
+        return [text](HWND sys) {
+            HWND box = NameBox(sys), edit = nullptr;
+            ::EnumChildWindows(
+                box,
+                [](HWND wnd, LPARAM out) {
+                    char cls[16] = {};
+                    ::GetClassNameA(wnd, cls, sizeof(cls));
+                    if (lstrcmpiA(cls, "Edit") != 0) return TRUE;
+                    *reinterpret_cast<HWND*>(out) = wnd;
+                    return FALSE;
+                },
+                reinterpret_cast<LPARAM>(&edit));
+            if (!edit) edit = box;
+            const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+            HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, bytes);
+            memcpy(::GlobalLock(block), text.c_str(), bytes);
+            ::GlobalUnlock(block);
+            ASSERT_TRUE(::OpenClipboard(sys));
+            ::EmptyClipboard();
+            ::SetClipboardData(CF_UNICODETEXT, block);
+            ::CloseClipboard();
+            ::SendMessageW(edit, EM_SETSEL, 0, -1);
+            ::SendMessageW(edit, WM_PASTE, 0, 0);
+        };
+    };
+    std::vector<char> names(DlgOpn::kBufSize, '\0');
+    auto open = [&](bool read) {
+        names.assign(names.size(), '\0');
+        DlgOpn dialog(read, nullptr, nullptr, read ? DlgOpn::kOpenFlags : DlgOpn::kSaveFlags, nullptr, main);
+        dialog.m_ofn.lpstrFile = names.data();
+        dialog.m_ofn.nMaxFile = static_cast<DWORD>(names.size());
+        dialog.m_ofn.lpstrInitialDir = dir.Path().c_str();
+        return static_cast<int>(dialog.DoModal());
+    };
+    auto opi = [&](bool read) {
+        names.assign(names.size(), '\0');
+        DlgOpi dialog(read, nullptr, nullptr, read ? DlgOpn::kOpenFlags : DlgOpn::kSaveFlags, nullptr, main);
+        dialog.m_ofn.lpstrFile = names.data();
+        dialog.m_ofn.nMaxFile = static_cast<DWORD>(names.size());
+        dialog.m_ofn.lpstrInitialDir = dir.Path().c_str();
+        return static_cast<int>(dialog.DoModal());
+    };
+    const struct {
+        const char* what;
+        std::function<int()> run;
+        std::wstring name;
+        std::string told;
+    } cases[] = {
+        {"save as uber.png (u with umlaut)", [&] { return Save("own.bmp"); }, L"\u00fcber.png", said(IDS_CMN_NAM_NOT_SJIS, folder + "\\［u］ber.png")},
+        {"save as Korean letters", [&] { return Save("own.bmp"); }, L"\ud55c\uae00.png", said(IDS_CMN_NAM_NOT_SJIS, folder + "\\［??］.png")},
+        {"save as con.jpg", [&] { return Save("own.bmp"); }, L"con.jpg", said(IDS_CMN_NAM_DEVICE, "con.jpg")},
+        {"save as aux.png", [&] { return Save("own.bmp"); }, L"aux.png", said(IDS_CMN_NAM_DEVICE, "aux.png")},
+        {"open u with umlaut .bmp", [&] { return open(true); }, L"\u00fc.bmp", said(IDS_CMN_NAM_NOT_SJIS, folder + "\\［u］.bmp")},
+        {"open a list with u with umlaut .bmp", [&] { return open(true); }, L"\"own.bmp\" \"\u00fc.bmp\"", said(IDS_CMN_NAM_NOT_SJIS, folder + "\\［u］.bmp")},
+        {"open, to write, NUL", [&] { return open(false); }, L"NUL", said(IDS_CMN_NAM_DEVICE, "NUL")},
+        {"read open information", [&] { return opi(true); }, L"\u00fc.csv", said(IDS_CMN_NAM_NOT_SJIS, folder + "\\［u］.csv")},
+        {"write open information", [&] { return opi(false); }, L"prn.csv", said(IDS_CMN_NAM_DEVICE, "prn.csv")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto seen = VktDrive([&] { EXPECT_EQ(c.run(), 2); }, {paste(c.name), nullptr, nullptr}, {IDOK, IDOK, IDCANCEL});
+        ASSERT_EQ(seen.size(), 3u);
+        EXPECT_EQ(seen[1].text, c.told);
+        EXPECT_EQ(seen[2].hwnd, seen[0].hwnd) << "the same dialog stays open";
+    }
+    EXPECT_EQ(VktReadFile(uber), "keep");
+    EXPECT_FALSE(Exists(dir / "u.bmp"));
+    EXPECT_EQ(Traced("SetPathName") + Traced("OnFileNameOK") + Traced("DoModal"), 0) << "the user was told";
+}
+

@@ -2,6 +2,7 @@
 // and its procedure, the path check.
 #define CMN_MODULE "Src\\AplMfc\\VkaImage\\Dialog\\DlgFil"
 #include "DlgFil.h"
+#include "CmnNam.h"
 #include "CmnRes.h"
 #include "CmnSub.h"
 #include "CmnWin.h"
@@ -161,6 +162,9 @@ int DlgFil::Init()
     m_hSysDlg = GetSystemDialog();
     m_hFilNam = FindNameBox(m_hSysDlg);
     if (!m_hSysDlg || !m_hFilNam) return Fail("Init", VKE_ERR_SYSTEM);
+    // The box's own procedure as it takes wide text, before a procedure of the dialog's stands in
+    // front of it: read through that one, the text would come converted (look-alikes in it).
+    m_pfnNameW = reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(m_hFilNam, GWLP_WNDPROC));
     if (InstallProc(m_hSysDlg, SysDlgProc) != VKE_OK) return Fail("Init", VKE_ERR_SYSTEM);
     m_bSysHook = 1;
     int rc = InitOwn();
@@ -183,6 +187,18 @@ void DlgFil::OnFolderChange()
     if (m_bInit) m_strDir = GetFolderPath();
 }
 
+BOOL DlgFil::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    // A choice the system's list makes with the mouse (a double click) comes to OK without the
+    // button: the names pass the same checks here before the dialog's own.
+    if (m_bInit && reinterpret_cast<const NMHDR*>(lParam)->code == CDN_FILEOK && !CheckNames()) {
+        *pResult = 1;
+        ::SetWindowLongPtrA(m_hWnd, DWLP_MSGRESULT, 1);
+        return TRUE;
+    }
+    return CFileDialog::OnNotify(wParam, lParam, pResult);
+}
+
 int DlgFil::Term()
 {
     UnhookNameBox();
@@ -192,6 +208,7 @@ int DlgFil::Term()
     if (!m_bInit) return VKE_NOT_DONE;
     m_bInit = 0;
     m_hSysDlg = m_hFilNam = nullptr;
+    m_pfnNameW = nullptr;
     return VKE_OK;
 }
 
@@ -265,7 +282,7 @@ LRESULT CALLBACK DlgFil::SysDlgProc(HWND hWnd, UINT message, WPARAM wParam, LPAR
     DlgFil* owner = static_cast<DlgFil*>(::GetPropA(hWnd, kOwner));
     if (!prev) return ::DefDlgProcA(hWnd, message, wParam, lParam);
     // OK (its button or Return) reaches the system dialog only with names it can take.
-    if (owner && owner->m_bInit && message == WM_COMMAND && LOWORD(wParam) == IDOK && !owner->CheckNameLength())
+    if (owner && owner->m_bInit && message == WM_COMMAND && LOWORD(wParam) == IDOK && !owner->CheckNames())
         return 0;
     LRESULT rc = CallPrevProc(prev, hWnd, message, wParam, lParam);
     if (owner && message == WM_WINDOWPOSCHANGED &&
@@ -354,27 +371,30 @@ int DlgFil::RefuseLong()
     return IDS_VKA_PATH_LONG;
 }
 
-std::vector<CString> DlgFil::TypedNames(const CString& typed)
+std::vector<std::wstring> DlgFil::TypedNames(const std::wstring& typed)
 {
-    std::vector<CString> names;
-    if (typed.Find('"') < 0) {
+    std::vector<std::wstring> names;
+    if (typed.find(L'"') == std::wstring::npos) {
         names.push_back(typed);
         return names;
     }
-    // A list of quoted names ('"' is never a trail byte); an unclosed quote runs to the end.
-    const char* p = typed;
-    while (*p) {
-        if (*p != '"') {
-            ++p;
-            continue;
-        }
-        const char* end = strchr(p + 1, '"');
-        const size_t n = end ? static_cast<size_t>(end - p - 1) : strlen(p + 1);
-        if (n > 0) names.push_back(CString(p + 1, static_cast<int>(n)));
-        if (!end) break;
-        p = end + 1;
+    // A list of quoted names; an unclosed quote runs to the end.
+    for (size_t at = typed.find(L'"'); at != std::wstring::npos; at = typed.find(L'"', at)) {
+        const size_t end = typed.find(L'"', at + 1);
+        const size_t n = (end == std::wstring::npos ? typed.size() : end) - at - 1;
+        if (n > 0) names.push_back(typed.substr(at + 1, n));
+        if (end == std::wstring::npos) break;
+        at = end + 1;
     }
     return names;
+}
+
+std::wstring DlgFil::JoinWide(const std::wstring& folder, const std::wstring& name)
+{
+    if ((name.size() > 1 && name[1] == L':') || name.compare(0, 2, L"\\\\") == 0) return name; // a full path
+    if (!name.empty() && name[0] == L'\\') return folder.substr(0, 2) + name;               // from the drive's root
+    const bool slash = !folder.empty() && folder.back() == L'\\';
+    return folder + (slash || folder.empty() ? L"" : L"\\") + name;
 }
 
 int DlgFil::JoinedLength(const CString& folder, const CString& name)
@@ -387,15 +407,64 @@ int DlgFil::JoinedLength(const CString& folder, const CString& name)
     return folder.GetLength() + (slash ? 0 : 1) + length;
 }
 
-bool DlgFil::CheckNameLength()
+std::wstring DlgFil::GetNameTextWide() const
 {
-    CString typed = GetNameText().Trim();
-    if (typed.IsEmpty()) return true;
+    std::wstring text;
+    if (!m_hFilNam || !m_pfnNameW) return text;
+    int n = static_cast<int>(::CallWindowProcW(m_pfnNameW, m_hFilNam, WM_GETTEXTLENGTH, 0, 0));
+    if (n <= 0) return text;
+    text.resize(static_cast<size_t>(n) + 1);
+    n = static_cast<int>(::CallWindowProcW(m_pfnNameW, m_hFilNam, WM_GETTEXT, static_cast<WPARAM>(n) + 1,
+                                           reinterpret_cast<LPARAM>(&text[0])));
+    text.resize(static_cast<size_t>(n > 0 ? n : 0));
+    const size_t first = text.find_first_not_of(L" \t");
+    if (first == std::wstring::npos) return std::wstring();
+    return text.substr(first, text.find_last_not_of(L" \t") - first + 1);
+}
+
+bool DlgFil::IsNameBoxHeld() const
+{
+    CString sjis;
+    return CmnNam::ToSjis(GetNameTextWide().c_str(), -1, &sjis);
+}
+
+std::wstring DlgFil::GetFolderWide() const
+{
+    // The folder as a shell item: its code-page-932 path would hide a look-alike.
+    if (m_hSysDlg) {
+        LRESULT n = ::SendMessageW(m_hSysDlg, CDM_GETFOLDERIDLIST, 0, 0);
+        if (n > 0 && n < 65536) {
+            std::vector<BYTE> list(static_cast<size_t>(n), 0);
+            wchar_t path[CmnPathSize] = {};
+            if (::SendMessageW(m_hSysDlg, CDM_GETFOLDERIDLIST, static_cast<WPARAM>(n), reinterpret_cast<LPARAM>(list.data())) > 0 &&
+                ::SHGetPathFromIDListEx(reinterpret_cast<LPCITEMIDLIST>(list.data()), path, CmnPathSize, GPFIDL_DEFAULT))
+                return path;
+        }
+    }
+    CString folder = GetFolderPath();
+    return CmnNam::Wide(folder.IsEmpty() ? m_strDir : folder);
+}
+
+bool DlgFil::CheckNames()
+{
+    const std::wstring typed = GetNameTextWide();
+    if (typed.empty()) return true;
     CString folder = GetFolderPath();
     if (folder.IsEmpty()) folder = m_strDir;
-    for (const CString& name : TypedNames(typed)) {
-        if (JoinedLength(folder, name) <= VKE_PATH_MAX) continue;
-        RefuseLong();
+    const std::wstring wideFolder = GetFolderWide();
+    for (const std::wstring& name : TypedNames(typed)) {
+        CmnNamIn in = CmnNam::Pass(JoinWide(wideFolder, name).c_str());
+        CString sjis;
+        CmnNam::ToSjis(name.c_str(), -1, &sjis);
+        if (in.iWhy == CmnNamHeld && JoinedLength(folder, sjis) <= VKE_PATH_MAX) continue;
+        if (in.iWhy == CmnNamHeld || in.iWhy == CmnNamLong) {
+            RefuseLong();
+            return false;
+        }
+        // A device name is named as it was typed.
+        if (in.iWhy == CmnNamDevice) in.strShown = sjis;
+        Box(CmnNam::Text({in}), MB_OK | MB_ICONEXCLAMATION);
+        FocusNameBox();
         return false;
     }
     return true;

@@ -4,8 +4,12 @@
 // - a name that is "\\" or begins with "\\\" counts as empty; an empty name, a drive or an
 //   existing folder is refused with message 32822 (SetPathName); a dialog that writes asks 32815
 //   before it names an existing file;
-// - OK passes to the system dialog only when every name typed makes a path of at most 259 bytes
-//   (VKE_PATH_MAX) with the folder shown; a longer one is refused with 32860 (the system dialog
+// - OK passes to the system dialog, and a choice reaches the dialog's own check, only when every
+//   name in the name box passes the gate of names coming in (CmnNam.h) with the folder shown,
+//   both read as the system holds them (wide): a name with a character code page 932 cannot
+//   write is named and refused (the system's conversion would give another file's look-alike
+//   name), a device name is refused naming what was typed; and only when each makes a path of
+//   at most 259 bytes (VKE_PATH_MAX): a longer one is refused with 32860 (the system dialog
 //   under Wine overruns its own buffer on it), and so is a longer path SetPathName makes;
 // - the cancel button reads "閉じる" (26577) and the read-only box (1040) is hidden;
 // - a start that fails shows 27576 and ends the system dialog with 3.
@@ -27,6 +31,7 @@
 #include "Mfc.h"
 #include "CmnDef.h"
 #include "CmnSub.h"
+#include <string>
 #include <vector>
 
 class DlgFil : public CFileDialog {
@@ -54,7 +59,10 @@ public:
     static LRESULT RunNameBoxProc(const char* name, HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 
     // The names typed in a name box: the text, or each name of a list of quoted names.
-    static std::vector<CString> TypedNames(const CString& typed);
+    static std::vector<std::wstring> TypedNames(const std::wstring& typed);
+    // name in folder: a full path as it is, one from the drive's root on folder's drive, else
+    // joined with one separator.
+    static std::wstring JoinWide(const std::wstring& folder, const std::wstring& name);
     // The bytes of the path name makes in folder (a full path, a path from the drive's root, or
     // a name or relative path inside the folder).
     static int JoinedLength(const CString& folder, const CString& name);
@@ -66,6 +74,8 @@ protected:
     // The dialog's current folder is read once the system dialog is complete, then InitDone.
     void OnInitDone() override;
     void OnFolderChange() override;
+    // CDN_FILEOK refused (the dialog stays) unless CheckNames takes the names.
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
     // -7 when started; the system dialog and its name box (-1 when missing), the procedure in
     // front of the system dialog (SysDlgProc), InitOwn, the cancel text and the hidden read-only
@@ -119,9 +129,17 @@ protected:
     int RefusePath();
     // The box of 32860 (too long); the focus back to the name box; 32860.
     int RefuseLong();
-    // Every name in the name box makes a path of at most VKE_PATH_MAX bytes in the folder shown;
-    // false (32860 said, the focus back in the box) when one does not.
-    bool CheckNameLength();
+    // Every name in the name box passes the gate of names coming in and makes a path of at most
+    // VKE_PATH_MAX bytes in the folder shown; false (the refusal or 32860 said, the focus back in
+    // the box) when one does not.
+    bool CheckNames();
+    // The name box's text as the system holds it, trimmed.
+    std::wstring GetNameTextWide() const;
+    // The name box's text has a code-page-932 form (the system's conversion of it is no
+    // look-alike of another name).
+    bool IsNameBoxHeld() const;
+    // The folder the dialog shows, as the system holds it.
+    std::wstring GetFolderWide() const;
     // The base name in the name box selected (CmnWin::SetSelFilNam), at once when the box shows,
     // else once the system dialog shows.
     void SelectName();
@@ -141,7 +159,7 @@ private:
     static void RemoveProc(HWND wnd, WNDPROC proc);
     // The previous procedure, given back to the window at WM_NCDESTROY.
     static LRESULT CallPrevProc(WNDPROC prev, HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
-    // In front of the system dialog: OK with a name too long is refused (CheckNameLength); once
+    // In front of the system dialog: OK with a name CheckNames refuses goes no further; once
     // the dialog shows, a selection of the base name asked for while it was hidden is made.
     static LRESULT CALLBACK SysDlgProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
     void SelectPending();
@@ -149,6 +167,7 @@ private:
     CString m_strInitDir;
     CString m_strChosen;        // the path SetPathName checked: the result of a dialog of one name
     WNDPROC m_pfnHook = nullptr; // the procedure installed in front of the name box
+    WNDPROC m_pfnNameW = nullptr; // the name box's own procedure, as it takes wide text
     int m_bSysHook = 0;         // SysDlgProc stands in front of the system dialog
     int m_bSelPending = 0;      // the base name is to be selected once the dialog shows
     int m_bFailed = 0;          // the start failed: nothing was chosen

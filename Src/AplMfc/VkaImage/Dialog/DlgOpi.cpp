@@ -63,8 +63,8 @@ void DlgOpi::InitDone() { OnFileNameChange(); }
 
 void DlgOpi::OnFileNameChange()
 {
-
-    if (!m_bInit) return;
+    // A name code page 932 cannot write stays as the system shows it: OK names it.
+    if (!m_bInit || !IsNameBoxHeld()) return;
     CString path = GetDlgPath();
     if (IsEmptyPath(path)) return;
     char full[CmnPathSize] = {}, name[CmnPathSize] = {};

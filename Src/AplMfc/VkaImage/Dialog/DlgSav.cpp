@@ -172,8 +172,8 @@ void DlgSav::OnSelChangeCmbSavTyp()
     }
     if (CWnd* edit = GetDlgItem(IDC_DLGSAV_QUALITY)) edit->EnableWindow(type == 1);
     CString path = GetDlgPath();
-    // A name too long for a path keeps its text: OK says why.
-    if (path.IsEmpty() || path.GetLength() > VKE_PATH_MAX) return;
+    // A name too long for a path, or one code page 932 cannot write, keeps its text: OK says why.
+    if (path.IsEmpty() || path.GetLength() > VKE_PATH_MAX || !IsNameBoxHeld()) return;
     char base[CmnPathSize] = {};
     if (VkeSubGetBaseFileName(Sub(), base, path, sizeof(base)) != VKE_OK) {
         Fail("OnSelChangeCmbSavTyp", VKE_ERR_SYSTEM);
@@ -204,7 +204,8 @@ CString DlgSav::TypedFolder() const
 
 void DlgSav::OnFileNameChange()
 {
-    if (!m_bInit) return;
+    // A name code page 932 cannot write stays as the system shows it: OK names it.
+    if (!m_bInit || !IsNameBoxHeld()) return;
     CString path = GetDlgPath();
     if (IsEmptyPath(path)) return;
     char full[CmnPathSize] = {}, name[CmnPathSize] = {}, made[CmnPathSize] = {};
