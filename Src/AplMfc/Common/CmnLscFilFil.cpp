@@ -78,11 +78,15 @@ public:
           m_iJoin(folderPath.IsEmpty() ? 0 : -1)
     {
     }
+    // Empty for a name the gate of names coming in refuses (GetDisplayName gives it empty).
     CString Get(LPCITEMIDLIST child)
     {
-        if (m_iJoin == 1) return m_prefix + theCmnSub.GetDisplayName(m_folder, child, SHGDN_INFOLDER | SHGDN_FORPARSING);
+        if (m_iJoin == 1) {
+            CString name = theCmnSub.GetDisplayName(m_folder, child, SHGDN_INFOLDER | SHGDN_FORPARSING);
+            return name.IsEmpty() ? name : m_prefix + name;
+        }
         CString full = theCmnSub.GetDisplayName(m_folder, child, SHGDN_FORPARSING);
-        if (m_iJoin < 0)
+        if (m_iJoin < 0 && !full.IsEmpty())
             m_iJoin = full == m_prefix + theCmnSub.GetDisplayName(m_folder, child, SHGDN_INFOLDER | SHGDN_FORPARSING) ? 1 : 0;
         return full;
     }
@@ -218,12 +222,16 @@ int CmnLscFil::ShowFolder(int root, LPCITEMIDLIST dup)
             continue;
         }
         if (!(attributes & (SFGAO_FILESYSTEM | SFGAO_FILESYSANCESTOR)) || (attributes & SFGAO_LINK)) continue;
+        // An item of the file system whose path the gate of names coming in refuses is left out:
+        // listed, it would stand for the file its look-alike names.
+        CString path = (attributes & SFGAO_FILESYSTEM) ? paths.Get(child) : CString();
+        if ((attributes & SFGAO_FILESYSTEM) && path.IsEmpty()) continue;
         Dat* p = nullptr;
         int code = AllocDat(CmnLscFilCodElm, &p);
         LscFilElm* elm = static_cast<LscFilElm*>(p);
         if (code == VKE_OK && !(elm->pIdl = theCmnSub.GetItemIdListFull(dup, child))) code = VKE_ERR_MEMORY;
         if (code == VKE_OK && !(elm->pIdlFolder = theCmnSub.DupItemIdList(dup))) code = VKE_ERR_MEMORY;
-        if (code == VKE_OK && (attributes & SFGAO_FILESYSTEM)) code = VkeSubSetAppMemStr(Sub(), &elm->amPath, paths.Get(child));
+        if (code == VKE_OK && (attributes & SFGAO_FILESYSTEM)) code = VkeSubSetAppMemStr(Sub(), &elm->amPath, path);
         if (code == VKE_OK) code = SetColumn(bound.Get(), dup, child, elm->pIdl, elm);
         if (code == VKE_OK) code = AddDat(CmnLscFilCodElm, &m_lst, elm);
         if (code != VKE_OK) {

@@ -2,6 +2,7 @@
 #define CMN_MODULE "Src\\AplMfc\\Common\\CmnLscFilPro"
 #include "CmnLscFilShl.h"
 #include "CmnHold.h"
+#include "CmnNam.h"
 #include "CmnSub.h"
 #include <sys/stat.h>
 #include <string.h>
@@ -63,11 +64,15 @@ void CmnLscFilShl::ReadFolder(const char* path)
     if (!path || !*path) return;
     CString pattern = theCmnSub.JoinPath(path, "*");
     m_folder = FolderOf(pattern);
-    WIN32_FIND_DATAA data;
-    HANDLE find = ::FindFirstFileExA(pattern, FindExInfoBasic, &data, FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
+    // Read wide: the system's conversion would give a name without a code-page-932 form as its
+    // look-alike, whose facts would then stand for the other file's (such an item is not listed).
+    WIN32_FIND_DATAW data;
+    HANDLE find = ::FindFirstFileExW(CmnNam::Wide(pattern).c_str(), FindExInfoBasic, &data, FindExSearchNameMatch,
+                                     nullptr, FIND_FIRST_EX_LARGE_FETCH);
     if (find == INVALID_HANDLE_VALUE) return;
     do {
-        if (!strcmp(data.cFileName, ".") || !strcmp(data.cFileName, "..")) continue;
+        CString name;
+        if (!CmnNam::ToSjis(data.cFileName, -1, &name) || name == "." || name == "..") continue;
         Facts facts;
         facts.bKnown = 1;
         facts.dwAttr = data.dwFileAttributes;
@@ -75,8 +80,8 @@ void CmnLscFilShl::ReadFolder(const char* path)
         facts.iTimeAcs = Seconds(data.ftLastAccessTime);
         facts.iTimeMdf = Seconds(data.ftLastWriteTime);
         facts.iTimeCre = Seconds(data.ftCreationTime);
-        m_facts[data.cFileName] = facts;
-    } while (::FindNextFileA(find, &data));
+        m_facts[static_cast<const char*>(name)] = facts;
+    } while (::FindNextFileW(find, &data));
     ::FindClose(find);
 }
 
