@@ -122,7 +122,8 @@ public:
     // The folder this thread keeps bound for GetPathName let go: a worker thread calls it before
     // it ends (its end cannot: releasing a shell folder there deadlocks under Wine).
     void ReleasePathBinding();
-    // The name the folder gives its item (SHGDN_... flags); empty when it gives none.
+    // The name the folder gives its item (SHGDN_... flags); empty when it gives none, and for a
+    // parsing name (SHGDN_FORPARSING) with a character code page 932 cannot write (CmnNam.h).
     CString GetDisplayName(IShellFolder* folder, LPCITEMIDLIST item, DWORD flags);
     // The folder browser from startPath; mode 1 accepts drives too. Empty when cancelled.
     CString SelectDirectory(HWND owner, const char* startPath, int mode, UINT flags);

@@ -5,6 +5,7 @@
 #include "CmnApp.h"
 #include "CmnBusy.h"
 #include "CmnHold.h"
+#include "CmnNam.h"
 #include "CmnRes.h"
 #include <commctrl.h>
 #include <string.h>
@@ -422,7 +423,16 @@ CString CmnSub::GetDisplayName(IShellFolder* folder, LPCITEMIDLIST item, DWORD f
     char text[CmnPathSize] = {};
     switch (name.uType) {
     case STRRET_WSTR:
-        if (!::WideCharToMultiByte(CP_ACP, 0, name.pOleStr, -1, text, sizeof(text), nullptr, nullptr)) text[0] = '\0';
+        // A parsing name (a path or a part of one) passes the gate of names coming in: one with a
+        // character that code page 932 cannot write is no name the program can use (the system's
+        // conversion would give a look-alike, another file's name).
+        if (flags & SHGDN_FORPARSING) {
+            CString sjis;
+            if (CmnNam::ToSjis(name.pOleStr, -1, &sjis) && sjis.GetLength() < static_cast<int>(sizeof(text)))
+                memcpy(text, static_cast<const char*>(sjis), static_cast<size_t>(sjis.GetLength()) + 1);
+        } else if (!::WideCharToMultiByte(CP_ACP, 0, name.pOleStr, -1, text, sizeof(text), nullptr, nullptr)) {
+            text[0] = '\0';
+        }
         ::CoTaskMemFree(name.pOleStr);
         break;
     case STRRET_CSTR:
@@ -468,7 +478,14 @@ CString CmnSub::SelectDirectory(HWND owner, const char* startPath, int mode, UIN
         info.lParam = reinterpret_cast<LPARAM>(static_cast<const char*>(at));
         CmnIdl chosen(Browse(&info));
         if (!chosen.Get()) return CString();
-        CString path = GetPathName(chosen);
+        // The choice as the gate of names coming in gives it: a folder it refuses is named, and
+        // the browser comes again where it was.
+        CmnNamIn in = CmnNam::Pass(chosen.Get());
+        if (in.iWhy != CmnNamHeld) {
+            CmnNam::Say(in);
+            continue;
+        }
+        CString path = in.strPath;
         path.Trim();
         int exists = 0, folder = 0, drive = 0;
         if (!path.IsEmpty() && VkeSubIsExistPath(sub, path, &exists) == VKE_OK && exists &&

@@ -420,6 +420,32 @@ TEST_F(LscTest, EveryItemKeepsTheShellsPathOfItsList)
     }
 }
 
+// A file or folder whose name code page 932 cannot write is left out: listed, "ü.bmp" showed as
+// a second "u.bmp" with u.bmp's picture (its path was u.bmp's), and its size could stand for
+// u.bmp's. The list shows what the program can open; the roads that take a name directly (the
+// command line, the dialogs, a drop) name the refused one.
+TEST_F(LscTest, NamesWithoutACodePage932FormAreLeftOut)
+{
+    const std::wstring at = VktWide(dir.Path()) + L"\\";
+    MakeBmpFile(dir / "u.bmp", 8, 8, RGB(255, 0, 0), RGB(255, 0, 0));
+    MakeBmpFile(at + L"\u00fc.bmp", 512, 512, RGB(0, 0, 255), RGB(0, 0, 255));
+    MakeBmpFile(at + L"\ud55c.bmp", 8, 8, RGB(0, 0, 255), RGB(0, 0, 255));
+    MakeBmpFile(dir / "表.bmp", 8, 8, RGB(0, 255, 0), RGB(0, 255, 0));
+    ASSERT_TRUE(CreateDirectoryW((at + L"\u00fcber").c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryA((dir / "uber").c_str(), nullptr));
+    ASSERT_EQ(Show(dir.Path()), 0);
+    std::vector<std::string> names = Names();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"u.bmp", "uber", "表.bmp"}));
+    for (Lke* l = list->GetElements().pHead; l; l = l->pNxt) {
+        const LscFilElm* e = static_cast<const LscFilElm*>(static_cast<void*>(l));
+        EXPECT_STREQ(e->amPath.pBuffer, theCmnSub.GetPathName(e->pIdl));
+        if (theCmnSub.GetLastName(e->amPath.pBuffer) == "u.bmp") {
+            EXPECT_EQ(e->dSize, 246.0) << "u.bmp's own size, not that of the larger file beside it";
+        }
+    }
+}
+
 TEST_F(LscTest, DescendingPutsFilesFirstAndAColumnClickToggles)
 {
     list->SetListViewMode(LscModeRpt);

@@ -395,6 +395,22 @@ TEST_F(TrcTest, AFolderIsFilledOnceAndARefreshShowsTheDiskAgain)
     EXPECT_EQ(Traced(), traced) << "a refresh reports nothing";
 }
 
+// A folder whose name code page 932 cannot write is left out of the tree: shown, "über" was
+// a second "uber" whose path was the other folder's.
+TEST_F(TrcTest, FoldersWithoutACodePage932FormAreLeftOut)
+{
+    ASSERT_TRUE(CreateDirectoryW((VktWide(dir.Path()) + L"\\\u00fcber").c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryW((VktWide(dir.Path()) + L"\\\ud55c").c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryA((dir / "uber").c_str(), nullptr));
+    HTREEITEM folder = Item(dir.Path());
+    ASSERT_NE(folder, nullptr);
+    ASSERT_TRUE(tree->Expand(folder, TVE_EXPAND));
+    EXPECT_EQ(Children(folder), (std::vector<std::string>{"A", "a.jpg", "B", "C", "uber", "表"}));
+    for (HTREEITEM child = tree->GetChildItem(folder); child; child = tree->GetNextSiblingItem(child))
+        EXPECT_EQ(static_cast<const char*>(tree->GetPathName(child)), dir / static_cast<const char*>(tree->GetItemText(child)));
+    EXPECT_EQ(Traced(), traced) << "leaving them out is no failure";
+}
+
 // A folder made after the tree read its parent is reached by its path (typed in the places box,
 // opened from the list): the tree asks the disk again for the parent's children it lacks, keeps
 // the ones it has (their expansion too) and lists each folder once, in the shell's order.
