@@ -27,8 +27,8 @@
 //   VktWin tree-rows HWND    the same tree view's rows in sight, from the top: the item's text
 //                            and x y w h of its text (screen), tab-separated
 //   VktWin items HWND        the first visible list view among the descendants: one line per item
-//                            in index order, its name, x y w h of its icon (screen) and 1 when it
-//                            is selected, tab-separated
+//                            in index order, its name (read wide), x y w h of its icon (screen)
+//                            and 1 when it is selected, tab-separated
 //   VktWin columns HWND      the first visible list view among the descendants in the details
 //                            view: one line per column in the order shown, its title and its
 //                            width, tab-separated (exit code 1: none shows)
@@ -46,10 +46,13 @@
 //                            by a window of this process
 //   VktWin copy-files FOLDER every file of the folder onto the clipboard as a dropped-file list
 //                            (the shell's copy), owned by a window of this process
+//   VktWin copy-text TEXT    the text onto the clipboard as wide text (a name code page 932 cannot
+//                            write stays whole), as another program copies it
 //   VktWin save-bitmap PATH  the clipboard's device-independent bitmap written as a bitmap file
 //                            (exit code 1: none there)
 #include <windows.h>
 #include <commctrl.h>
+#include <shellapi.h>
 #include <shlobj.h>
 #include <fcntl.h>
 #include <io.h>
@@ -140,6 +143,24 @@ std::string RemoteItemText(HWND wnd, HANDLE process, UINT message, WPARAM wParam
     wchar_t wide[512] = {};
     MultiByteToWideChar(932, 0, text, -1, wide, 512);
     return Utf8(wide);
+}
+
+// The same for a wide item: the text as the control holds it (a look-alike never stands in).
+template <class Item>
+std::string RemoteItemTextW(HWND wnd, HANDLE process, UINT message, WPARAM wParam, Item item)
+{
+    const SIZE_T size = sizeof(Item) + 512 * sizeof(wchar_t);
+    char* remote = static_cast<char*>(VirtualAllocEx(process, nullptr, size, MEM_COMMIT, PAGE_READWRITE));
+    if (!remote) return "?";
+    item.pszText = reinterpret_cast<wchar_t*>(remote + sizeof(Item));
+    item.cchTextMax = 511;
+    wchar_t text[512] = {};
+    SIZE_T n = 0;
+    if (WriteProcessMemory(process, remote, &item, sizeof(item), &n) &&
+        SendMessageW(wnd, message, wParam, reinterpret_cast<LPARAM>(remote)))
+        ReadProcessMemory(process, remote + sizeof(Item), text, sizeof(text) - sizeof(wchar_t), &n);
+    VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    return Utf8(text);
 }
 
 std::string TabTitle(HWND tab, HANDLE process, int index)
@@ -248,9 +269,9 @@ BOOL CALLBACK ListItems(HWND wnd, LPARAM lParam)
     if (!process) return FALSE;
     int count = static_cast<int>(SendMessageA(wnd, LVM_GETITEMCOUNT, 0, 0));
     for (int i = 0; i < count; ++i) {
-        LVITEMA item = {};
+        LVITEMW item = {};
         item.iSubItem = 0;
-        std::string text = RemoteItemText(wnd, process, LVM_GETITEMTEXTA, static_cast<WPARAM>(i), item);
+        std::string text = RemoteItemTextW(wnd, process, LVM_GETITEMTEXTW, static_cast<WPARAM>(i), item);
         RECT r = RemoteItemRect(wnd, process, i);
         bool selected = (SendMessageA(wnd, LVM_GETITEMSTATE, static_cast<WPARAM>(i), LVIS_SELECTED) & LVIS_SELECTED) != 0;
         char rect[96];
@@ -481,6 +502,21 @@ int CopyBitmap()
     return CopyBlock(CF_DIB, block);
 }
 
+// Puts the text on the clipboard as the system holds text (CF_UNICODETEXT), for a window of this
+// process: the argument is read wide, as the session hands it over.
+int CopyText(int index)
+{
+    int argc = 0;
+    LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+    if (!argv || index >= argc) return 1;
+    const size_t bytes = (wcslen(argv[index]) + 1) * sizeof(wchar_t);
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    memcpy(GlobalLock(block), argv[index], bytes);
+    GlobalUnlock(block);
+    LocalFree(argv);
+    return CopyBlock(CF_UNICODETEXT, block);
+}
+
 // Writes the clipboard's CF_DIB as a bitmap file: a file header before the packed DIB.
 int SaveBitmap(const char* path)
 {
@@ -518,6 +554,7 @@ int main(int argc, char** argv)
     }
     if (verb == "copy-bitmap") return CopyBitmap();
     if (verb == "copy-files" && argc > 2) return CopyFiles(argv[2]);
+    if (verb == "copy-text" && argc > 2) return CopyText(2);
     if (verb == "save-bitmap" && argc > 2) return SaveBitmap(argv[2]);
     HWND wnd = argc > 2 ? Window(argv[2]) : nullptr;
     if (!wnd) return 1;
