@@ -123,8 +123,10 @@ public:
     // it ends (its end cannot: releasing a shell folder there deadlocks under Wine).
     void ReleasePathBinding();
     // The name the folder gives its item (SHGDN_... flags); empty when it gives none, and for a
-    // parsing name (SHGDN_FORPARSING) with a character code page 932 cannot write (CmnNam.h).
-    CString GetDisplayName(IShellFolder* folder, LPCITEMIDLIST item, DWORD flags);
+    // parsing name (SHGDN_FORPARSING) with a character code page 932 cannot write (CmnNam.h); a
+    // name to show keeps the system's look-alike of such a character. *held (when given): the
+    // name had a code-page-932 form.
+    CString GetDisplayName(IShellFolder* folder, LPCITEMIDLIST item, DWORD flags, bool* held = nullptr);
     // The folder browser from startPath; mode 1 accepts drives too. Empty when cancelled.
     CString SelectDirectory(HWND owner, const char* startPath, int mode, UINT flags);
 

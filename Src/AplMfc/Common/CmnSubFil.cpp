@@ -416,25 +416,29 @@ CString CmnSub::GetPathName(LPCITEMIDLIST list)
 
 void CmnSub::ReleasePathBinding() { t_binding.Forget(); }
 
-CString CmnSub::GetDisplayName(IShellFolder* folder, LPCITEMIDLIST item, DWORD flags)
+CString CmnSub::GetDisplayName(IShellFolder* folder, LPCITEMIDLIST item, DWORD flags, bool* held)
 {
+    if (held) *held = true;
     STRRET name = {};
     if (!folder || !item || FAILED(folder->GetDisplayNameOf(item, flags, &name))) return CString();
     char text[CmnPathSize] = {};
     switch (name.uType) {
-    case STRRET_WSTR:
+    case STRRET_WSTR: {
         // A parsing name (a path or a part of one) passes the gate of names coming in: one with a
         // character that code page 932 cannot write is no name the program can use (the system's
-        // conversion would give a look-alike, another file's name).
-        if (flags & SHGDN_FORPARSING) {
-            CString sjis;
-            if (CmnNam::ToSjis(name.pOleStr, -1, &sjis) && sjis.GetLength() < static_cast<int>(sizeof(text)))
-                memcpy(text, static_cast<const char*>(sjis), static_cast<size_t>(sjis.GetLength()) + 1);
-        } else if (!::WideCharToMultiByte(CP_ACP, 0, name.pOleStr, -1, text, sizeof(text), nullptr, nullptr)) {
+        // conversion would give a look-alike, another file's name). A name to show keeps the
+        // look-alike, and says so.
+        CString sjis;
+        const bool exact = CmnNam::ToSjis(name.pOleStr, -1, &sjis);
+        if (held) *held = exact;
+        if (exact && sjis.GetLength() < static_cast<int>(sizeof(text)))
+            memcpy(text, static_cast<const char*>(sjis), static_cast<size_t>(sjis.GetLength()) + 1);
+        else if (!exact && !(flags & SHGDN_FORPARSING) &&
+                 !::WideCharToMultiByte(CP_ACP, 0, name.pOleStr, -1, text, sizeof(text), nullptr, nullptr))
             text[0] = '\0';
-        }
         ::CoTaskMemFree(name.pOleStr);
         break;
+    }
     case STRRET_CSTR:
         VkeSubCopyStr(theCmnAppInf.pSub, text, name.cStr, sizeof(text));
         break;

@@ -219,9 +219,8 @@ int CmnTrcFld::AddNewChildren(HTREEITEM item)
 }
 
 // One shell item: skipped (0) unless it is of the file system or above it, and no shortcut, and
-// unless the gate of names coming in takes its parsing name (GetDisplayName gives a refused one
-// empty: its look-alike would name another folder); the first failure of its name, icons or
-// record leaves it out.
+// unless its name has a code-page-932 form (the gate of names coming in: shown, its look-alike
+// would name another folder); the first failure of its name, icons or record leaves it out.
 int CmnTrcFld::AddItem(IShellFolder* folder, LPCITEMIDLIST parentList, HTREEITEM parent, LPCITEMIDLIST child,
                        bool plainParent)
 {
@@ -229,11 +228,11 @@ int CmnTrcFld::AddItem(IShellFolder* folder, LPCITEMIDLIST parentList, HTREEITEM
     if (FAILED(folder->GetAttributesOf(1, &child, &attributes))) return VKE_ERR_SYSTEM;
     if (!(attributes & (SFGAO_FILESYSTEM | SFGAO_FILESYSANCESTOR)) || (attributes & SFGAO_LINK)) return VKE_OK;
     bool plain = plainParent && (attributes & SFGAO_FILESYSTEM) && !(attributes & (SFGAO_READONLY | SFGAO_SYSTEM));
-    CString parsing = (attributes & SFGAO_FILESYSTEM)
-                          ? theCmnSub.GetDisplayName(folder, child, SHGDN_INFOLDER | SHGDN_FORPARSING)
-                          : CString();
-    if ((attributes & SFGAO_FILESYSTEM) && parsing.IsEmpty()) return VKE_OK;
-    CString name = plain ? theCmnSub.GetLastName(parsing) : theCmnSub.GetDisplayName(folder, child, SHGDN_INFOLDER);
+    bool held = true;
+    const DWORD shown = plain ? SHGDN_INFOLDER | SHGDN_FORPARSING : SHGDN_INFOLDER;
+    CString name = theCmnSub.GetDisplayName(folder, child, shown, &held);
+    if (plain) name = theCmnSub.GetLastName(name);
+    if (!held) return VKE_OK;
     TrcFldItm* rec = new TrcFldItm();
     rec->hParent = parent;
     rec->bHasSubFolder = (attributes & SFGAO_HASSUBFOLDER) ? 1 : 0;
