@@ -203,9 +203,12 @@ TEST_F(ImgTest, AFileNamedNextIsDecodedAfterTheNextOneAndTakenOnlyAsItIsNow)
     // Queued behind the open before it, decoded while its caller goes on, taken by its own open.
     EXPECT_TRUE(OpenWithNext(Data("blocks.jpg"), next) == blocks);
     EXPECT_TRUE(OpenAnswering(next) == red);
-    // Changed after it was decoded ahead (another size and time): the open reads it again.
+    // Changed after it was decoded ahead (another size and time): the open reads it again. The
+    // copy waits for the decode ahead to end, as an open queued after it does: a file being read
+    // cannot be written over.
     EXPECT_TRUE(OpenWithNext(Data("blocks.jpg"), next) == blocks);
-    ASSERT_TRUE(CopyFileA(Data("blocks.jpg").c_str(), next.c_str(), FALSE));
+    EXPECT_TRUE(OpenAnswering(TmnData("red.jpg")) == red);
+    ASSERT_TRUE(CopyFileA(Data("blocks.jpg").c_str(), next.c_str(), FALSE)) << "error " << GetLastError();
     EXPECT_TRUE(OpenAnswering(next) == blocks);
     // Named with other letter case: the same file.
     std::string upper = next;
