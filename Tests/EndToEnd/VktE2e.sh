@@ -78,11 +78,21 @@ vk_e2e_begin()
   VK_E2E_WATCH=$!
 }
 
+# vk_e2e_own PID: whether PID is still a process this script started. The pid of one that has
+# ended is free: the system gives it to a later process, maybe another session's Xvfb or program.
+vk_e2e_own()
+{
+  local stat ppid
+  { read -r stat <"/proc/$1/stat"; } 2>/dev/null || return 1
+  read -r _ ppid _ <<<"${stat##*) }"
+  [ "$ppid" = "$$" ]
+}
+
 vk_e2e_end()
 {
   local pid
   kill "${VK_E2E_WATCH:-}" 2>/dev/null || true
-  for pid in "${VK_E2E_PIDS[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
+  for pid in "${VK_E2E_PIDS[@]}"; do ! vk_e2e_own "$pid" || kill -9 "$pid" 2>/dev/null || true; done
   cp "$VK_E2E_BIN/Pictavo.ini" "$VK_E2E_OUT/" 2>/dev/null || true
   # The program's heap faults and exceptions (scripts/test --heap) reach the test's output.
   grep -a -E 'err:heap|warn:heap|err:seh|Unhandled exception|Unhandled page fault' "$VK_E2E_OUT/wine.log" >&2 2>/dev/null || true
