@@ -47,9 +47,7 @@ public:
 
     BOOL InitInstance() override
     {
-        const char* const folders[] = {"Vkt", "Usr", "Tmp"};
-        bool existed[3];
-        for (int i = 0; i < 3; ++i) existed[i] = GetFileAttributesA(BenchBeside(folders[i]).c_str()) != INVALID_FILE_ATTRIBUTES;
+        for (int i = 0; i < 3; ++i) m_existed[i] = GetFileAttributesA(BenchBeside(kFolders[i]).c_str()) != INVALID_FILE_ATTRIBUTES;
         std::string ini = BenchBeside("Pictavo.ini");
         DeleteFileA(ini.c_str());
         for (const Setting& s : m_settings) WritePrivateProfileStringA(s.section, s.key, s.value, ini.c_str());
@@ -63,18 +61,29 @@ public:
         if (frame) frame->DestroyWindow();
         MSG msg;
         while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-        SetCurrentDirectoryA(BenchBeside("").c_str());
-        WritePrivateProfileStringA(nullptr, nullptr, nullptr, ini.c_str());
-        DeleteFileA(ini.c_str());
-        for (int i = 0; i < 3; ++i)
-            if (!existed[i]) {
-                std::string cmd = "cmd /c rmdir /s /q \"" + BenchBeside(folders[i]) + "\"";
-                system(cmd.c_str());
-            }
         return FALSE; // no message loop: the run is over
     }
 
+    // The program's own end first (it writes its settings and work files), then the settings
+    // file and the folders the start made go.
+    int ExitInstance() override
+    {
+        int code = HalcorApp::ExitInstance();
+        SetCurrentDirectoryA(BenchBeside("").c_str());
+        std::string ini = BenchBeside("Pictavo.ini");
+        WritePrivateProfileStringA(nullptr, nullptr, nullptr, ini.c_str());
+        DeleteFileA(ini.c_str());
+        for (int i = 0; i < 3; ++i)
+            if (!m_existed[i]) {
+                std::string cmd = "cmd /c rmdir /s /q \"" + BenchBeside(kFolders[i]) + "\"";
+                system(cmd.c_str());
+            }
+        return code;
+    }
+
 private:
+    static constexpr const char* kFolders[3] = {"Vkt", "Usr", "Tmp"};
+    bool m_existed[3] = {};
     std::vector<Setting> m_settings;
     Run m_run;
     int m_result = 1;
