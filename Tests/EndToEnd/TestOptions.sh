@@ -55,13 +55,31 @@ vk_click_item()
   sleep 0.4
 }
 
-# vk_red_box NAME: the width and height of the red in the first item's cell of screenshot NAME.
+# vk_red_box NAME: the width and height of the red in the first item's cell of screenshot NAME
+# (nothing while the list is hidden for a refill: its items cannot be read then).
 vk_red_box()
 {
   local x y w h
   read -r x y w h < <(vk_e2e_items "$frame" | sed -n 1p | cut -f2)
-  [ -n "${h:-}" ] || vk_e2e_fail "the list shows no item"
+  [ -n "${h:-}" ] || return 0
   vk_e2e_box "$VK_E2E_OUT/$1.png" "$x $y $w $h" '#ff0000'
+}
+
+# vk_thumbnail NAME MIN MAX: waits until the first item's red is MIN to MAX pixels wide in
+# screenshot NAME (the list's worker paints the thumbnails after the frame is idle) or 20 s
+# pass; prints the last width and height seen.
+vk_thumbnail()
+{
+  local until=$((SECONDS + 20)) box
+  while :; do
+    vk_e2e_idle "$frame"
+    vk_e2e_shot "$1"
+    box=$(vk_red_box "$1")
+    [ "${box%% *}" -ge "$2" ] 2>/dev/null && [ "${box%% *}" -le "$3" ] && break
+    [ $SECONDS -lt $until ] || break
+    sleep 0.5
+  done
+  echo "$box"
 }
 
 # vk_press ID: a click on one of the dialog's buttons.
@@ -96,14 +114,7 @@ until [ "$(vk_e2e_items "$frame" | cut -f1 | paste -sd' ')" = "red.bmp red2.bmp"
   sleep 0.3
 done
 # The thumbnails come from a worker: wait until the first one is painted.
-until=$((SECONDS + 20))
-while :; do
-  vk_e2e_idle "$frame"
-  vk_e2e_shot thumbnails-100
-  wide=$(vk_red_box thumbnails-100)
-  [ "$(cut -d' ' -f1 <<<"$wide")" -ge 96 ] 2>/dev/null || [ $SECONDS -ge $until ] && break
-  sleep 0.5
-done
+wide=$(vk_thumbnail thumbnails-100 96 999)
 vk_e2e_log "a thumbnail shows at $wide"
 vk_open_options
 vk_e2e_shot options-basic
@@ -137,9 +148,7 @@ vk_press 2
 vk_e2e_no_window '#32770' '^オプション設定$' 1
 
 # The list's thumbnails are 64 wide now.
-vk_e2e_idle "$frame"
-vk_e2e_shot thumbnails-64
-narrow=$(vk_red_box thumbnails-64)
+narrow=$(vk_thumbnail thumbnails-64 60 64)
 vk_e2e_log "a thumbnail shows at $narrow after the change"
 # Each square fills its cell inside the cell's frame: 100 wide before, 64 now.
 read -r ww wh <<<"$wide"
