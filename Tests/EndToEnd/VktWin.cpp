@@ -60,8 +60,19 @@
 #include <stdlib.h>
 #include <string.h>
 #include <string>
+#include <vector>
+
+#include "VktDrop.h"
 
 namespace {
+
+// The process of the window, opened to read and write its memory (nullptr when it cannot be).
+HANDLE OpenWindowProcess(HWND wnd)
+{
+    DWORD pid = 0;
+    GetWindowThreadProcessId(wnd, &pid);
+    return OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
+}
 
 std::string Utf8(const wchar_t* text)
 {
@@ -175,9 +186,7 @@ BOOL CALLBACK CurrentTab(HWND wnd, LPARAM found)
 {
     if (!IsWindowVisible(wnd) || Class(wnd) != "SysTabControl32") return TRUE;
     int index = static_cast<int>(SendMessageA(wnd, TCM_GETCURSEL, 0, 0));
-    DWORD pid = 0;
-    GetWindowThreadProcessId(wnd, &pid);
-    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
+    HANDLE process = OpenWindowProcess(wnd);
     if (index >= 0 && process) {
         Line(std::to_string(index) + "\t" + TabTitle(wnd, process, index));
         *reinterpret_cast<bool*>(found) = true;
@@ -213,9 +222,7 @@ BOOL CALLBACK ListTabs(HWND wnd, LPARAM rects)
     char rect[64];
     snprintf(rect, sizeof(rect), "%ld %ld %ld %ld", r.left, r.top, r.right - r.left, r.bottom - r.top);
     Line(rect);
-    DWORD pid = 0;
-    GetWindowThreadProcessId(wnd, &pid);
-    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
+    HANDLE process = OpenWindowProcess(wnd);
     if (!process) return TRUE;
     int count = static_cast<int>(SendMessageA(wnd, TCM_GETITEMCOUNT, 0, 0));
     for (int i = 0; i < count; ++i) Line("\t" + (rects ? TabRect(wnd, process, i) : TabTitle(wnd, process, i)));
@@ -263,9 +270,7 @@ BOOL CALLBACK ListItems(HWND wnd, LPARAM lParam)
 {
     if (!IsWindowVisible(wnd) || Class(wnd) != "SysListView32") return TRUE;
     *reinterpret_cast<bool*>(lParam) = true;
-    DWORD pid = 0;
-    GetWindowThreadProcessId(wnd, &pid);
-    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
+    HANDLE process = OpenWindowProcess(wnd);
     if (!process) return FALSE;
     int count = static_cast<int>(SendMessageA(wnd, LVM_GETITEMCOUNT, 0, 0));
     for (int i = 0; i < count; ++i) {
@@ -291,9 +296,7 @@ BOOL CALLBACK ListColumns(HWND wnd, LPARAM lParam)
     *reinterpret_cast<bool*>(lParam) = true;
     HWND header = reinterpret_cast<HWND>(SendMessageA(wnd, LVM_GETHEADER, 0, 0));
     const int count = header ? static_cast<int>(SendMessageA(header, HDM_GETITEMCOUNT, 0, 0)) : 0;
-    DWORD pid = 0;
-    GetWindowThreadProcessId(wnd, &pid);
-    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
+    HANDLE process = OpenWindowProcess(wnd);
     if (!process || count <= 0 || count > 64) {
         if (process) CloseHandle(process);
         return FALSE;
@@ -331,9 +334,7 @@ BOOL CALLBACK ListTree(HWND wnd, LPARAM lParam)
     if (!IsWindowVisible(wnd) || Class(wnd) != "SysTreeView32") return TRUE;
     *reinterpret_cast<bool*>(lParam) = true;
     Line(std::to_string(SendMessageA(wnd, TVM_GETCOUNT, 0, 0)));
-    DWORD pid = 0;
-    GetWindowThreadProcessId(wnd, &pid);
-    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
+    HANDLE process = OpenWindowProcess(wnd);
     if (!process) return FALSE;
     std::string lines;
     for (LPARAM item = SendMessageA(wnd, TVM_GETNEXTITEM, TVGN_CARET, 0); item;
@@ -349,9 +350,7 @@ BOOL CALLBACK ListTreeRows(HWND wnd, LPARAM lParam)
 {
     if (!IsWindowVisible(wnd) || Class(wnd) != "SysTreeView32") return TRUE;
     *reinterpret_cast<bool*>(lParam) = true;
-    DWORD pid = 0;
-    GetWindowThreadProcessId(wnd, &pid);
-    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
+    HANDLE process = OpenWindowProcess(wnd);
     if (!process) return FALSE;
     RECT client;
     GetClientRect(wnd, &client);
@@ -468,21 +467,15 @@ int CopyBlock(UINT format, HGLOBAL block)
 // Puts every file of the folder on the clipboard as a dropped-file list, as the shell copies them.
 int CopyFiles(const char* folder)
 {
-    std::string names;
+    std::vector<std::string> paths;
     WIN32_FIND_DATAA data;
     HANDLE find = FindFirstFileA((std::string(folder) + "\\*").c_str(), &data);
     if (find == INVALID_HANDLE_VALUE) return 1;
     do {
-        if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names += std::string(folder) + "\\" + data.cFileName + '\0';
+        if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) paths.push_back(std::string(folder) + "\\" + data.cFileName);
     } while (FindNextFileA(find, &data));
     FindClose(find);
-    names += '\0';
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + names.size());
-    DROPFILES* drop = static_cast<DROPFILES*>(GlobalLock(block));
-    drop->pFiles = sizeof(DROPFILES);
-    memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), names.data(), names.size());
-    GlobalUnlock(block);
-    return CopyBlock(CF_HDROP, block);
+    return CopyBlock(CF_HDROP, VktDropList(paths));
 }
 
 // Puts a 16 x 16 red 24-bit DIB on the clipboard for a window of this process.

@@ -9,6 +9,7 @@
 #include "CmnSub.h"
 #include "DlgSav.h"
 #include "HalcorRes.h"
+#include "VktDrop.h"
 #include <dlgs.h>
 
 namespace {
@@ -25,15 +26,7 @@ VktStep Percent(const char* percent)
 // Files dropped on a window, as the shell drops them.
 void Drop(HWND wnd, const std::vector<std::string>& paths)
 {
-    std::string names;
-    for (const std::string& p : paths) names += p + '\0';
-    names += '\0';
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + names.size());
-    DROPFILES* drop = static_cast<DROPFILES*>(GlobalLock(block));
-    drop->pFiles = sizeof(DROPFILES);
-    memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), names.data(), names.size());
-    GlobalUnlock(block);
-    ::PostMessageA(wnd, WM_DROPFILES, reinterpret_cast<WPARAM>(block), 0);
+    ::PostMessageA(wnd, WM_DROPFILES, reinterpret_cast<WPARAM>(VktDropList(paths)), 0);
 }
 
 } // namespace

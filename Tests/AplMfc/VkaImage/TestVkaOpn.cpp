@@ -5,6 +5,7 @@
 #include "CmnRes.h"
 #include "HalcorRes.h"
 #include "VkaSubOpi.h"
+#include "VktDrop.h"
 #include <shlobj.h>
 #include <algorithm>
 
@@ -37,28 +38,11 @@ std::string OpnStsText(HalcorApp* app, int id)
     return text;
 }
 
-// A dropped-file list of the paths (code page 932, or wide as another program hands it over).
-template <class Text>
-HGLOBAL DropList(const std::vector<Text>& paths)
-{
-    Text names;
-    for (const Text& p : paths) names += p + typename Text::value_type(0);
-    names += typename Text::value_type(0);
-    const size_t bytes = names.size() * sizeof(typename Text::value_type);
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + bytes);
-    auto* drop = static_cast<DROPFILES*>(GlobalLock(block));
-    drop->pFiles = sizeof(DROPFILES);
-    drop->fWide = sizeof(typename Text::value_type) > 1;
-    memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), names.data(), bytes);
-    GlobalUnlock(block);
-    return block;
-}
-
 // Puts a dropped-file list of the paths on the clipboard, for the window.
 template <class Text>
 bool PutDropList(HWND owner, const std::vector<Text>& paths)
 {
-    HGLOBAL block = DropList(paths);
+    HGLOBAL block = VktDropList(paths);
     if (!OpenClipboard(owner)) {
         GlobalFree(block);
         return false;
@@ -387,7 +371,7 @@ TEST_F(OpnTest, NamesTheGateRefusesAreNamedAndNeverOpenAnother)
     // A drop and a pasted list with u.bmp among them: u.bmp alone opens.
     int count = -1;
     VktMsgBox dropped({IDOK, IDOK});
-    EXPECT_EQ(app->OpenDropFiles(static_cast<HDROP>(DropList(std::vector<std::wstring>{uu, VktWide(u)})), 0, 0, 0, &count),
+    EXPECT_EQ(app->OpenDropFiles(static_cast<HDROP>(VktDropList(std::vector<std::wstring>{uu, VktWide(u)})), 0, 0, 0, &count),
               VKE_NOT_DONE);
     ASSERT_EQ(view->pages.size(), 1u);
     EXPECT_EQ(std::string(view->pages[0]->GetPathName()), Full(u));
