@@ -56,23 +56,35 @@ BOOL CStatusBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, UI
     return TRUE;
 }
 
+namespace {
+// Measures texts in the bar's font, at the code page the control reads its text in (the system's):
+// a font of another character set (Wine gives the bar an ANSI one) takes a double-byte text byte
+// by byte and finds it wider than it shows. One DC and one font serve every text measured.
+class TextMeter {
+public:
+    explicit TextMeter(CWnd* bar) : m_dc(bar), m_font(MeasureFont(bar, m_measure)), m_selected(m_dc.m_hDC, m_font) {}
+    int Width(LPCSTR text) { return text && *text ? m_dc.GetTextExtent(text, static_cast<int>(strlen(text))).cx : 0; }
+
+private:
+    static HGDIOBJ MeasureFont(CWnd* bar, CFont& measure)
+    {
+        HFONT own = reinterpret_cast<HFONT>(bar->SendMessage(WM_GETFONT));
+        LOGFONTA lf = {};
+        if (!own || ::GetObjectA(own, sizeof(lf), &lf) != sizeof(lf) || lf.lfCharSet == DEFAULT_CHARSET) return own;
+        lf.lfCharSet = DEFAULT_CHARSET;
+        return measure.CreateFontIndirect(&lf) ? measure.m_hObject : own;
+    }
+    CClientDC m_dc;
+    CFont m_measure;
+    HGDIOBJ m_font;
+    CDCSelect m_selected;
+};
+} // namespace
+
 int CStatusBar::TextWidth(LPCSTR lpszText)
 {
     if (!m_hWnd || !lpszText || !*lpszText) return 0;
-    // The bar's font, measured at the code page the control reads its text in (the system's): a
-    // font of another character set (Wine gives the bar an ANSI one) takes a double-byte text
-    // byte by byte and finds it wider than it shows.
-    HFONT own = reinterpret_cast<HFONT>(SendMessage(WM_GETFONT));
-    HGDIOBJ font = own;
-    CFont measure;
-    LOGFONTA lf = {};
-    if (own && ::GetObjectA(own, sizeof(lf), &lf) == sizeof(lf) && lf.lfCharSet != DEFAULT_CHARSET) {
-        lf.lfCharSet = DEFAULT_CHARSET;
-        if (measure.CreateFontIndirect(&lf)) font = measure.m_hObject;
-    }
-    CClientDC dc(this);
-    CDCSelect selected(dc.m_hDC, font);
-    return dc.GetTextExtent(lpszText, static_cast<int>(strlen(lpszText))).cx;
+    return TextMeter(this).Width(lpszText);
 }
 
 BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
@@ -171,7 +183,8 @@ CString CStatusBar::FittedText(int nIndex, const CString& text)
     if (text.IsEmpty() || !SendMessage(SB_GETRECT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(&part)))
         return text;
     const int room = static_cast<int>(part.right - part.left) - kPanePad;
-    if (TextWidth(text) <= room) return text;
+    TextMeter meter(this);
+    if (meter.Width(text) <= room) return text;
     // The longest start of whole characters that fits with the ellipsis after it.
     std::vector<int> ends;
     for (LPCSTR p = text; *p;) {
@@ -188,7 +201,7 @@ CString CStatusBar::FittedText(int nIndex, const CString& text)
     size_t low = 0, high = ends.size() - 1; // characters kept: low fits (or nothing does), high does not
     while (low < high) {
         const size_t mid = (low + high + 1) / 2;
-        if (TextWidth(cut(mid)) <= room) low = mid;
+        if (meter.Width(cut(mid)) <= room) low = mid;
         else high = mid - 1;
     }
     return cut(low);
