@@ -346,7 +346,7 @@ private:
     // The width a column of kind at the kind list's pos is made with (a time column at the
     // default width fits a time whole).
     int ShownWidth(int kind, int pos);
-    // The filter in force for the current folder (CmnSub::FilterSpec): none ("") where the
+    // The filter in force for the current folder (CmnSub::FilterPatterns): none ("") where the
     // folder has no path.
     CString Pattern();
     bool Matches(const char* pattern, const LscFilElm* elm) const;

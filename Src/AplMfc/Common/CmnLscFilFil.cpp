@@ -368,7 +368,7 @@ CString CmnLscFil::GetFilter() { return m_amFilter; }
 
 CString CmnLscFil::Pattern()
 {
-    return m_sli.pIdl && !theCmnSub.GetPathName(m_sli.pIdl).IsEmpty() ? theCmnSub.FilterSpec(m_amFilter) : CString();
+    return m_sli.pIdl && !theCmnSub.GetPathName(m_sli.pIdl).IsEmpty() ? theCmnSub.FilterPatterns(m_amFilter) : CString();
 }
 
 bool CmnLscFil::Matches(const char* pattern, const LscFilElm* elm) const

@@ -79,11 +79,11 @@ public:
     // The part of a path after its last backslash, a trailing one left out.
     CString GetLastName(const char* path);
     // A file filter's patterns are separated by ';' and meet a file's name only, never its
-    // folder's path, where a ';' is an ordinary character. FilterSpec: the filter's patterns with
-    // the blanks round each one and the empty ones left out, ';' between ("" for none), made once;
+    // folder's path, where a ';' is an ordinary character. FilterPatterns: the filter's patterns
+    // with the blanks round each one and the empty ones left out, ';' between ("" for none), made once;
     // MatchFilter: whether the path's last name matches one of them ("" passes every path).
-    CString FilterSpec(const char* filter);
-    bool MatchFilter(const char* path, const char* spec);
+    CString FilterPatterns(const char* filter);
+    bool MatchFilter(const char* path, const char* patterns);
     // The text left-aligned in width bytes: padded with blanks, cut on a character boundary.
     CString GetFixedLenStr(const char* text, int width);
     // The text followed by the tabs that take it to the tab stop after width.

@@ -150,25 +150,25 @@ CString CmnSub::GetLastName(const char* path)
     return CString(start, static_cast<int>(end > start ? end - start : 0));
 }
 
-CString CmnSub::FilterSpec(const char* filter)
+CString CmnSub::FilterPatterns(const char* filter)
 {
-    CString spec;
+    CString patterns;
     for (const char* piece = filter ? filter : ""; *piece;) {
         const char* end = piece;
         while (*end && *end != ';') end = ::CharNextExA(932, end, 0);
         CString pattern(piece, static_cast<int>(end - piece));
         pattern.Trim();
-        if (!pattern.IsEmpty()) spec += (spec.IsEmpty() ? "" : ";") + pattern;
+        if (!pattern.IsEmpty()) patterns += (patterns.IsEmpty() ? "" : ";") + pattern;
         piece = *end ? end + 1 : end;
     }
-    return spec;
+    return patterns;
 }
 
-// One call over the whole spec: the shell's matching takes ';' between patterns.
-bool CmnSub::MatchFilter(const char* path, const char* spec)
+// One call over all the patterns: the shell's matching takes ';' between them.
+bool CmnSub::MatchFilter(const char* path, const char* patterns)
 {
-    if (!spec || !*spec) return true;
-    return ::PathMatchSpecA(path ? GetLastName(path) : CString(), spec) != FALSE;
+    if (!patterns || !*patterns) return true;
+    return ::PathMatchSpecA(path ? GetLastName(path) : CString(), patterns) != FALSE;
 }
 
 CString CmnSub::GetFixedLenStr(const char* text, int width)

@@ -320,8 +320,8 @@ TEST(LscFilter, PatternsSeparatedBySemicolonsMatchTheNameOnly)
         {"C:\\x\\a.jpg", " ; ", true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(theCmnSub.MatchFilter(c.path, theCmnSub.FilterSpec(c.filter)), c.passes) << c.path << " " << c.filter;
-    EXPECT_STREQ(theCmnSub.FilterSpec(" *.bmp ;; *.jpg ;"), "*.bmp;*.jpg");
+        EXPECT_EQ(theCmnSub.MatchFilter(c.path, theCmnSub.FilterPatterns(c.filter)), c.passes) << c.path << " " << c.filter;
+    EXPECT_STREQ(theCmnSub.FilterPatterns(" *.bmp ;; *.jpg ;"), "*.bmp;*.jpg");
 }
 
 TEST(LscGeometry, ThumbnailLinesCountOneMoreItemWhereTheControlFitsOne)
