@@ -110,6 +110,53 @@ open('fields4444.bmp', 'wb').write(bitmap_file(40, 16, 3, (0x0F00, 0x00F0, 0x000
 argb = lambda c: struct.pack('<I', 0xFF000000 | c[0] << 16 | c[1] << 8 | c[2])
 open('header56.bmp', 'wb').write(bitmap_file(56, 32, 3, (0xFF0000, 0xFF00, 0xFF, 0xFF000000), argb))
 open('header52.bmp', 'wb').write(bitmap_file(52, 24, 0, (0, 0, 0), lambda c: bytes((c[2], c[1], c[0]))))
+
+# Two-colour pictures, 1 bit a pixel, of widths whose last byte of a row is partly used (304 fills
+# it): colour 0 white, 1 red; a pixel is red on the border or where (7 x + 3 y) % 11 == 0. As PNG
+# (colour type 3, bit depth 1), bitmap file (bottom-up) and TIFF (palette, one strip).
+def bilevel_rows(w, h):
+    rows = []
+    for y in range(h):
+        row = bytearray((w + 7) // 8)
+        for x in range(w):
+            if x in (0, w - 1) or y in (0, h - 1) or (7 * x + 3 * y) % 11 == 0:
+                row[x // 8] |= 0x80 >> (x % 8)
+        rows.append(bytes(row))
+    return rows
+white_red = ((255, 255, 255), (255, 0, 0))
+for w, h in ((9, 3), (297, 5), (299, 5), (301, 199), (303, 5), (304, 5)):
+    rows = bilevel_rows(w, h)
+    ihdr = struct.pack('>IIBBBBB', w, h, 1, 3, 0, 0, 0)
+    plte = b''.join(bytes(c) for c in white_red)
+    idat = zlib.compress(b''.join(b'\0' + r for r in rows))
+    open('bilevel%d.png' % w, 'wb').write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', ihdr) + chunk(b'PLTE', plte) +
+                                          chunk(b'IDAT', idat) + chunk(b'IEND', b''))
+    stored = b''.join(r.ljust((w + 31) // 32 * 4, b'\0') for r in reversed(rows))
+    table = b''.join(bytes((c[2], c[1], c[0], 0)) for c in white_red)
+    info = struct.pack('<IiiHHIIiiII', 40, w, h, 1, 1, 0, len(stored), 2835, 2835, 2, 2)
+    offset = 14 + len(info) + len(table)
+    open('bilevel%d.bmp' % w, 'wb').write(b'BM' + struct.pack('<IHHI', offset + len(stored), 0, 0, offset) + info +
+                                          table + stored)
+    strip = b''.join(rows)
+    colour_map = struct.pack('<6H', *[c[k] * 257 for k in range(3) for c in white_red])
+    tags = [(256, 3, 1, w), (257, 3, 1, h), (258, 3, 1, 1), (259, 3, 1, 1), (262, 3, 1, 3), (273, 4, 1, 0),
+            (277, 3, 1, 1), (278, 3, 1, h), (279, 4, 1, len(strip)), (320, 3, 6, 0)]
+    ifd_at = 8
+    data_at = ifd_at + 2 + 12 * len(tags) + 4
+    tags[5] = (273, 4, 1, data_at + len(colour_map))
+    tags[9] = (320, 3, 6, data_at)
+    ifd = struct.pack('<H', len(tags))
+    for tag, kind, count, value in tags:
+        ifd += struct.pack('<HHI', tag, kind, count) + (struct.pack('<HH', value, 0) if kind == 3 and count == 1
+                                                           else struct.pack('<I', value))
+    open('bilevel%d.tif' % w, 'wb').write(b'II*\0' + struct.pack('<I', ifd_at) + ifd + b'\0\0\0\0' + colour_map + strip)
+# four.png: the 9 x 3 columns of four.bmp, 4 bits a pixel (red, lime, blue: colours 0, 1, 2); the
+# ninth pixel of a row is the first half of its fifth byte.
+rgb = ((255, 0, 0), (0, 255, 0), (0, 0, 255))
+rows = [bytes((0x01, 0x20, 0x12, 0x01, 0x20)) for _ in range(3)]
+open('four.png', 'wb').write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', 9, 3, 4, 3, 0, 0, 0)) +
+                            chunk(b'PLTE', b''.join(bytes(c) for c in rgb)) +
+                            chunk(b'IDAT', zlib.compress(b''.join(b'\0' + r for r in rows))) + chunk(b'IEND', b''))
 PY
 cp blocks.png "表ソ能ポ.png"
 

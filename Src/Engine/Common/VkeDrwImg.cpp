@@ -187,6 +187,20 @@ bool MendWrittenFile(const WCHAR* path, int type)
     return fclose(out) == 0 && ok;
 }
 
+// The rows of width pixels at bits (below 8) that GDI+ locked into data, copied to rows from
+// first, stride bytes apart; the bits of a last byte beyond the width are cleared.
+void CopyPackedRows(const Gdiplus::BitmapData& data, BYTE* first, ptrdiff_t stride, int width, int height, int bits)
+{
+    const size_t used = (static_cast<size_t>(width) * bits + 7) / 8;
+    const BYTE keep = static_cast<BYTE>(0xFF00 >> ((static_cast<size_t>(width) * bits - 1) % 8 + 1));
+    for (int y = 0; y < height; ++y) {
+        const BYTE* from = static_cast<const BYTE*>(data.Scan0) + static_cast<ptrdiff_t>(data.Stride) * y;
+        BYTE* to = first + stride * y;
+        memcpy(to, from, used);
+        to[used - 1] &= keep;
+    }
+}
+
 // A GDI+ bitmap made from a DIB; the caller disposes of it.
 int ImageFromBitmap(HBITMAP bitmap, VkiGdpImage* image)
 {
@@ -480,13 +494,25 @@ int VkiDrw::ReadIntoDIB(Gdiplus::GpBitmap* image, int width, int height, int bit
     if (!dib) return VKE_ERR_MEMORY;
     // Bottom-up rows: GDI+ writes from the last row of the DIB upward.
     INT stride = static_cast<INT>(VkiStride(width, bits));
+    BYTE* last = static_cast<BYTE*>(pixels) + static_cast<size_t>(stride) * static_cast<size_t>(height - 1);
+    Gdiplus::GpRect all(0, 0, width, height);
     Gdiplus::BitmapData data = {};
+    if (bits < 8) {
+        // Wine's GDI+ copies only the whole bytes of a row below 8 bits into a caller's buffer
+        // (the pixels of a partly used last byte stay as they were): the rows are read from
+        // its own buffer instead.
+        if (Gdp::GdipBitmapLockBits(image, &all, Gdiplus::ImageLockModeRead, format, &data) != Gdiplus::Ok)
+            return VKE_NOT_DONE;
+        CopyPackedRows(data, last, -stride, width, height, bits);
+        Gdp::GdipBitmapUnlockBits(image, &data);
+        *out = dib.Release();
+        return VKE_OK;
+    }
     data.Width = static_cast<UINT>(width);
     data.Height = static_cast<UINT>(height);
     data.Stride = -stride;
     data.PixelFormat = format;
-    data.Scan0 = static_cast<BYTE*>(pixels) + static_cast<size_t>(stride) * static_cast<size_t>(height - 1);
-    Gdiplus::GpRect all(0, 0, width, height);
+    data.Scan0 = last;
     if (Gdp::GdipBitmapLockBits(image, &all, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf, format,
                                 &data) != Gdiplus::Ok)
         return VKE_NOT_DONE;

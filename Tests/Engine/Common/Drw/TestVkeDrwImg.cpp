@@ -45,11 +45,19 @@ protected:
         VktDIB d(bitmap);
         ASSERT_EQ(d.width, w);
         ASSERT_EQ(d.height, h);
+        // The colour table read once, not for every pixel.
+        const std::vector<RGBQUAD> table = d.Table();
+        auto rgb = [&](int x, int y) {
+            if (d.bits > 8) return d.Rgb(x, y);
+            const DWORD i = d.Raw(x, y);
+            if (i >= table.size()) return DWORD(0xFFFFFFFF);
+            return DWORD(table[i].rgbRed << 16 | table[i].rgbGreen << 8 | table[i].rgbBlue);
+        };
         int bad = 0;
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
-                if (!VktNear(d.Rgb(x, y), colour(x, y), tolerance) && ++bad < 4)
-                    ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << d.Rgb(x, y) << " not "
+                if (!VktNear(rgb(x, y), colour(x, y), tolerance) && ++bad < 4)
+                    ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << rgb(x, y) << " not "
                                   << colour(x, y);
     }
 };
@@ -190,10 +198,12 @@ TEST_F(ImageFiles, OpenGoodFiles)
     ASSERT_EQ(o.rc, 0);
     EXPECT_EQ(VktInfoOf(o.bitmap).bits, 1);
     ExpectPixels(o.bitmap, 9, 3, [](int x, int) { return x < 5 ? 0u : 0xFFFFFFu; });
-    o = Open(Data("four.bmp"));
-    ASSERT_EQ(o.rc, 0);
-    EXPECT_EQ(VktInfoOf(o.bitmap).bits, 4);
-    ExpectPixels(o.bitmap, 9, 3, [](int x, int) { return x % 3 == 0 ? 0xFF0000u : x % 3 == 1 ? 0x00FF00u : 0x0000FFu; });
+    for (const char* name : {"four.bmp", "four.png"}) {
+        o = Open(Data(name));
+        ASSERT_EQ(o.rc, 0) << name;
+        EXPECT_EQ(VktInfoOf(o.bitmap).bits, 4) << name;
+        ExpectPixels(o.bitmap, 9, 3, [](int x, int) { return x % 3 == 0 ? 0xFF0000u : x % 3 == 1 ? 0x00FF00u : 0x0000FFu; });
+    }
 
     // A PNG with alpha: 32 bits over opaque black.
     o = Open(Data("alpha.png"));
@@ -205,6 +215,34 @@ TEST_F(ImageFiles, OpenGoodFiles)
     EXPECT_TRUE(VktNear(a.Rgb(1, 0), 0x008000, 2)) << std::hex << a.Rgb(1, 0);
     EXPECT_EQ(a.Rgb(2, 0), 0u);
     EXPECT_EQ(a.Rgb(3, 0), 0xFFFFFFu);
+}
+
+// Two-colour pictures of 1 bit a pixel whose rows end inside a byte: every pixel as stored, the
+// last ones of a row too, opened from each file type and after a save as PNG.
+TEST_F(ImageFiles, OneBitPicturesOfEveryWidthOpenAndSaveWhole)
+{
+    const int widths[] = {9, 297, 299, 301, 303, 304};
+    VktTempDir dir;
+    for (int w : widths) {
+        const int h = w == 301 ? 199 : w == 9 ? 3 : 5;
+        auto colour = [w, h](int x, int y) {
+            bool red = x == 0 || x == w - 1 || y == 0 || y == h - 1 || (7 * x + 3 * y) % 11 == 0;
+            return red ? 0xFF0000u : 0xFFFFFFu;
+        };
+        for (const char* ext : {"png", "bmp", "tif"}) {
+            const std::string name = "bilevel" + std::to_string(w) + "." + ext;
+            SCOPED_TRACE(name);
+            Opened o = Open(Data(name));
+            ASSERT_EQ(o.rc, 0);
+            EXPECT_EQ(VktInfoOf(o.bitmap).bits, 1);
+            ExpectPixels(o.bitmap, w, h, colour);
+            const std::string saved = dir / (name + ".png");
+            ASSERT_EQ(VkeDrwSaveImage(drw, saved.c_str(), o.bitmap, 5, 0, 0, -1), 0);
+            Opened back = Open(saved);
+            ASSERT_EQ(back.rc, 0);
+            ExpectPixels(back.bitmap, w, h, colour);
+        }
+    }
 }
 
 TEST_F(ImageFiles, OpenACursor)
