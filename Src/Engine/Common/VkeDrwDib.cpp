@@ -30,6 +30,17 @@ void CopyColorTable(HDC dst, HDC src)
     if (n) SetDIBColorTable(dst, 0, n, table);
 }
 
+// Whether a stretch at the source's depth makes colours between a colour-table source's own: a
+// HALFTONE stretch to another size averages (reduces) or interpolates (enlarges), and a table of
+// 1, 4 or 8 bits would take each such colour back to its nearest entry (a thin red line on white
+// reduced to a tenth came out white). Such a stretch gives 24 bits instead; a same-size copy, or
+// a mode that picks source pixels, keeps the source's depth and table. The work memory's DC is
+// the engine's own and keeps GDI's default mode, so mode 0 never averages there.
+bool AveragesBetweenColours(int sourceBits, int mode, bool resized)
+{
+    return sourceBits <= 8 && mode == HALFTONE && resized;
+}
+
 // The draw object's two work memories for one copy: the destination DIB in slot 1 and the source
 // in slot 2. Both are empty again at the end of the scope: the source goes back to its owner, and
 // a destination that was not taken is deleted.
@@ -239,22 +250,21 @@ int VkiDrw::StretchInto(const StretchJob& job, VkiGdiObj<HBITMAP>& reuse, HBITMA
         if (rc == VKE_ERR_CUT) cut = rc;
         else if (rc != VKE_OK) return rc;
     }
+    // The target rectangle's size: the fitted one when the ratio is kept.
+    const int tw = job.keepRatio ? fitW : job.dstWidth, th = job.keepRatio ? fitH : job.dstHeight;
+    if (job.bits == 0 && AveragesBetweenColours(sbits, job.mode, tw != job.width || th != job.height)) bits = 24;
     bool fitted = job.keepRatio && !job.brush;
     WorkMemories work(this);
     rc = work.Open(fitted ? fitW : job.dstWidth, fitted ? fitH : job.dstHeight, bits, reuse, job.src);
     if (rc != VKE_OK) return rc;
     if (job.table && bits <= 8) SetDIBColorTable(work.Dst(), 0, static_cast<UINT>(job.tableCount), job.table);
     else if (bits == sbits && bits <= 8) CopyColorTable(work.Dst(), work.Src());
-    int tx = 0, ty = 0, tw = job.dstWidth, th = job.dstHeight;
-    if (job.keepRatio) {
-        tw = fitW;
-        th = fitH;
-        if (job.brush) {
-            RECT all = {0, 0, job.dstWidth, job.dstHeight};
-            FillRect(work.Dst(), &all, job.brush);
-            tx = (job.dstWidth - fitW) / 2;
-            ty = (job.dstHeight - fitH) / 2;
-        }
+    int tx = 0, ty = 0;
+    if (job.keepRatio && job.brush) {
+        RECT all = {0, 0, job.dstWidth, job.dstHeight};
+        FillRect(work.Dst(), &all, job.brush);
+        tx = (job.dstWidth - fitW) / 2;
+        ty = (job.dstHeight - fitH) / 2;
     }
     rc = StretchImageWithMode(work.Dst(), tx, ty, tw, th, work.Src(), job.x, job.y, job.width, job.height, job.mode);
     if (rc != VKE_OK) return rc;

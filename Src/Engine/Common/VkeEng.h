@@ -1143,7 +1143,9 @@ VKE_API int VkeDrwCopyDIBRgnWithBitCnt(VkiDrw* drw, HBITMAP* inOut, HBITMAP src,
                                        int height, int bits);
 // Stretches the source rectangle to dstWidth x dstHeight; keepRatio 1 fits it inside, centred
 // over the brush when one is given (else the result has the fitted size). mode: 0 keep, else a
-// StretchBlt mode. -13 (still a result) when a fitted side falls below one pixel.
+// StretchBlt mode. -13 (still a result) when a fitted side falls below one pixel. At the
+// source's depth (bits 0), a HALFTONE stretch to another size of a source with a colour table
+// gives 24 bits, which hold the colours it averages.
 VKE_API int VkeDrwStretchDIB(VkiDrw* drw, HBITMAP* inOut, int dstWidth, int dstHeight, HBITMAP src, int x, int y,
                              int width, int height, int keepRatio, HBRUSH brush, int mode);
 VKE_API int VkeDrwStretchDIBWithBitCnt(VkiDrw* drw, HBITMAP* inOut, int dstWidth, int dstHeight, HBITMAP src, int x,

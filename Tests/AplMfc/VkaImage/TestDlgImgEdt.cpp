@@ -3,6 +3,7 @@
 // slots while the drawing area is not focused, and a change whose undo step cannot be kept.
 #include "TestDlgImgEdt.h"
 #include "CmnRes.h"
+#include "VktStretch.h"
 
 namespace {
 
@@ -48,16 +49,50 @@ void PutText(HWND owner, const char* text)
     VktPump(50);
 }
 
-// The convert-size dialog answered with 100 % in the percent form.
-int ConvertAt100(DlgImg* page)
+// The convert-size dialog answered with the percentage in the percent form.
+int ConvertAt(DlgImg* page, const char* value)
 {
     int rc = 99;
-    VktStep percent = [](HWND box) {
+    VktStep percent = [value](HWND box) {
         VktClick(box, IDC_CMN_RDO_1);
-        TypeInto(::GetDlgItem(box, IDC_CMN_EDT_1), "100");
+        TypeInto(::GetDlgItem(box, IDC_CMN_EDT_1), value);
     };
     VktDrive([&] { rc = page->CnvSiz(); }, {percent}, {IDOK});
     return rc;
+}
+
+int ConvertAt100(DlgImg* page) { return ConvertAt(page, "100"); }
+
+// A DIB section of the image service at the depth holding the picture (below 16 bits, the
+// picture's two colours white and red as entries 0 and 1 of the colour table).
+HBITMAP MakeWhiteRedDib(const VktPicture& picture, int bits)
+{
+    HBITMAP b = nullptr;
+    EXPECT_EQ(theCmnImg.CreateDIB(nullptr, picture.width, picture.height, bits, &b), 0);
+    DIBSECTION ds = {};
+    GetObjectA(b, sizeof(ds), &ds);
+    for (int y = 0; y < picture.height; ++y) {
+        BYTE* row = static_cast<BYTE*>(ds.dsBm.bmBits) + static_cast<size_t>(picture.height - 1 - y) * ds.dsBm.bmWidthBytes;
+        for (int x = 0; x < picture.width; ++x) {
+            const bool red = picture.At(x, y) == 0xFF0000;
+            if (bits < 8) {
+                const int bit = x * bits, shift = 8 - bits - bit % 8;
+                row[bit / 8] = static_cast<BYTE>((row[bit / 8] & ~(((1 << bits) - 1) << shift)) | (red ? 1 : 0) << shift);
+                continue;
+            }
+            const DWORD v = bits == 8 ? (red ? 1 : 0) : bits == 16 ? (red ? 0x7C00 : 0x7FFF) : picture.At(x, y);
+            memcpy(row + static_cast<size_t>(x) * (bits / 8), &v, static_cast<size_t>(bits / 8));
+        }
+    }
+    if (bits <= 8) {
+        const RGBQUAD table[2] = {{255, 255, 255, 0}, {0, 0, 255, 0}};
+        HDC dc = CreateCompatibleDC(nullptr);
+        HGDIOBJ old = SelectObject(dc, b);
+        SetDIBColorTable(dc, 0, 2, table);
+        SelectObject(dc, old);
+        DeleteDC(dc);
+    }
+    return b;
 }
 
 // A page whose undo snapshots cannot be made, as when memory runs out.
@@ -109,6 +144,15 @@ DWORD Shot::At(int x, int y) const
     const int n = bits / 8;
     for (int i = 0; i < n; ++i) v |= static_cast<DWORD>(row[static_cast<size_t>(x * n + i)]) << (8 * i);
     return v;
+}
+
+DWORD Shot::Rgb(int x, int y) const
+{
+    const DWORD v = At(x, y);
+    if (bits <= 8) return v < table.size() ? DWORD(table[v].rgbRed << 16 | table[v].rgbGreen << 8 | table[v].rgbBlue) : 0xFFFFFFFF;
+    if (bits != 16) return v & 0xFFFFFF;
+    const DWORD r = v >> 10 & 31, g = v >> 5 & 31, b = v & 31;
+    return (r << 3 | r >> 2) << 16 | (g << 3 | g >> 2) << 8 | (b << 3 | b >> 2);
 }
 
 bool Shot::SameTable(const Shot& o) const
@@ -288,6 +332,35 @@ TEST_P(EdtDepthTest, TurnedFlippedAndCutIsExactAndUndoAndRedoGiveBothStatesBack)
     for (int i = 0; i < 4; ++i) ASSERT_EQ(page->RotateImage(90), VKE_OK);
     for (int direction : {1, 1, 0, 0}) ASSERT_EQ(page->ReflectImage(direction), VKE_OK);
     EXPECT_TRUE(TakeShot(page) == before) << bits << " bits turned round";
+    ASSERT_EQ(View()->ClosePage(Count() - 1, 1, 1, 0), VKE_OK);
+    EXPECT_TRUE(reports.Names().empty()) << reports.Names()[0];
+}
+
+// A size conversion averages where it shrinks and interpolates where it grows at every depth, as
+// it does a 24-bit picture: a picture with a colour table becomes 24 bits (at its own depth a red
+// border on white reduced to a tenth came out all white), and undo gives it back as it was.
+TEST_P(EdtDepthTest, AConversionAveragesAndSmoothsAsAtTwentyFourBits)
+{
+    const int bits = GetParam();
+    theAppInf.cnvSzi = Szi{1, 1, 1, 1.0, 1, 1, 1, 1};
+    const VktPicture picture(301, 199, [](int x, int y) { return VktRedBorder(x, y, 301, 199); });
+    DlgImg* page = PageWith(MakeWhiteRedDib(picture, bits));
+    ASSERT_NE(page, nullptr);
+    const Shot before = TakeShot(page);
+    for (const char* percent : {"10", "50", "200"}) {
+        SCOPED_TRACE(std::string(percent) + " %");
+        Focus(page);
+        ASSERT_EQ(ConvertAt(page, percent), VKE_OK);
+        const Shot made = TakeShot(page);
+        EXPECT_EQ(made.bits, bits <= 8 ? 24 : bits);
+        VktPicture got(made.width, made.height, [&made](int x, int y) { return made.Rgb(x, y); });
+        std::string first;
+        // 5-5-5 holds each channel to about 4.
+        EXPECT_EQ(VktCountFar(got, VktHalftone(picture, made.width, made.height), bits == 16 ? 8 : 2, &first), 0)
+            << made.width << " x " << made.height << ": " << first;
+        ASSERT_EQ(page->EditUnd(), VKE_OK);
+        EXPECT_TRUE(TakeShot(page).SameImage(before)) << "undone";
+    }
     ASSERT_EQ(View()->ClosePage(Count() - 1, 1, 1, 0), VKE_OK);
     EXPECT_TRUE(reports.Names().empty()) << reports.Names()[0];
 }

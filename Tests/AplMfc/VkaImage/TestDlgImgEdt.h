@@ -17,6 +17,8 @@ struct Shot {
     RECT frame = {};
     // A pixel's value: its index or its packed bits.
     DWORD At(int x, int y) const;
+    // A pixel's colour as 0xRRGGBB (through the table; 5-5-5 widened).
+    DWORD Rgb(int x, int y) const;
     // Bits, colour table and depth alike.
     bool SameImage(const Shot& o) const { return width == o.width && height == o.height && bits == o.bits && rows == o.rows && SameTable(o); }
     bool SameTable(const Shot& o) const;

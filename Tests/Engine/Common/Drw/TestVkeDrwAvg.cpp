@@ -4,6 +4,7 @@
 // reduces the other averages the reduced side; pixels are read back from the DIB sections.
 #include "VktDrw.h"
 #include "VktStretch.h"
+#include <string.h>
 #include <algorithm>
 
 namespace {
@@ -308,4 +309,57 @@ TEST_F(Averaging, EachSideAveragesWhereItShrinksAndKeepsItsPlaceWhereItGrows)
             EXPECT_EQ(VktCountFar(made, VktHalftone(picture, size.w, size.h), 2, &first), 0)
                 << size.what << " (" << size.w << " x " << size.h << "): " << first;
         }
+}
+
+// A picture with a colour table (1, 4 or 8 bits) stretched by HALFTONE at its own depth to another
+// size comes out in 24 bits with the averaged and interpolated colours, as a 24-bit one does (in
+// its own table a red border on white reduced to a tenth was all white); a same-size copy, a
+// stretch that picks pixels and a depth asked for keep the depth and table.
+TEST_F(Averaging, AColourTablePictureStretchedByHalftoneKeepsItsAveragedColours)
+{
+    const VktPicture picture(301, 199, [](int x, int y) { return VktRedBorder(x, y, 301, 199); });
+    const RGBQUAD white = {255, 255, 255, 0}, red = {0, 0, 255, 0};
+    const struct {
+        const char* what;
+        int w, h;
+    } sizes[] = {{"10 %", 30, 20}, {"a third", 100, 66}, {"50 %", 151, 100}, {"200 %", 602, 398},
+                 {"ten times wide, a tenth high", 3010, 20}};
+    for (int bits : {1, 4, 8}) {
+        SCOPED_TRACE(testing::Message() << bits << " bits");
+        HBITMAP src = Keep(VktMakeDIB(301, 199, bits, {white, red}));
+        VktDIB s(src);
+        for (int y = 0; y < 199; ++y)
+            for (int x = 0; x < 301; ++x) s.SetRaw(x, y, picture.At(x, y) == 0xFF0000 ? 1 : 0);
+        for (const auto& size : sizes) {
+            HBITMAP out = nullptr;
+            ASSERT_EQ(VkeDrwStretchDIB(drw, &out, size.w, size.h, src, 0, 0, 301, 199, 0, nullptr, HALFTONE), 0);
+            VktDIB d(Keep(out));
+            EXPECT_EQ(d.bits, 24) << size.what;
+            ASSERT_EQ(d.width, size.w) << size.what;
+            VktPicture made(size.w, size.h, [&d](int x, int y) { return d.Rgb(x, y); });
+            std::string first;
+            EXPECT_EQ(VktCountFar(made, VktHalftone(picture, size.w, size.h), 2, &first), 0)
+                << size.what << ": " << first;
+        }
+        // Kept: the same size, a mode that picks source pixels, a depth asked for.
+        const struct {
+            int w, h, bits, mode;
+        } kept[] = {{301, 199, 0, HALFTONE}, {30, 20, 0, COLORONCOLOR}, {602, 398, 0, 0}, {30, 20, bits, HALFTONE}};
+        for (const auto& k : kept) {
+            HBITMAP out = nullptr;
+            ASSERT_EQ(VkeDrwStretchDIBWithBitCnt(drw, &out, k.w, k.h, src, 0, 0, 301, 199, k.bits, 0, nullptr, k.mode), 0);
+            VktDIB d(Keep(out));
+            EXPECT_EQ(d.bits, bits) << k.w << " x " << k.h << " mode " << k.mode;
+            const std::vector<RGBQUAD> table = d.Table();
+            ASSERT_GE(table.size(), 2u);
+            EXPECT_EQ(memcmp(&table[1], &red, sizeof(red)), 0);
+        }
+        HBITMAP same = nullptr;
+        ASSERT_EQ(VkeDrwStretchDIB(drw, &same, 301, 199, src, 0, 0, 301, 199, 0, nullptr, HALFTONE), 0);
+        VktDIB d(Keep(same));
+        int wrong = 0;
+        for (int y = 0; y < 199; ++y)
+            for (int x = 0; x < 301; ++x) wrong += d.Raw(x, y) != s.Raw(x, y);
+        EXPECT_EQ(wrong, 0) << "the same size";
+    }
 }
