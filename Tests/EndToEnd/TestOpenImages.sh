@@ -2,8 +2,9 @@
 # Images opened from the command line into tabbed pages: three files in a folder with a Japanese
 # name make three tabs (the first current, all three in the recent files), a 4000 x 2000 red and
 # blue image is fitted into its page keeping its ratio, a 64 x 32 one shows at 1:1 after Ctrl+B
-# and Right. With the clipboard monitor on, a bitmap copied by another process becomes the page
-# "新規_1", about which the close asks.
+# and Right. After "保存しないですべて閉じる", a click on the empty page area and Ctrl+O, the print
+# commands are enabled as soon as the files opened. With the clipboard monitor on, a bitmap copied
+# by another process becomes the page "新規_1", about which the close asks.
 source "$(dirname "$0")/VktE2e.sh"
 vk_e2e_begin
 
@@ -42,6 +43,36 @@ area=$(vk_e2e_area "$frame")
 for colour in '#00FF00' '#FFFF00'; do
   box=$(vk_e2e_box "$VK_E2E_OUT/second-tab.png" "$area" "$colour")
   [ "$box" = "32 32" ] || vk_e2e_fail "$colour shows as $box, not 32 x 32"
+done
+
+# Every page closed from the menu, the empty page area clicked, two files opened with Ctrl+O: the
+# print commands are enabled without a further click or key (the idle update waited for one).
+vk_e2e_key alt+f
+sleep 0.4
+vk_e2e_key e
+vk_e2e_until_is "the tabs are" "" vk_e2e_tabs "$frame"
+read -r tx ty tw th < <(vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" tabs "$frame" | tr -d '\r' | head -n 1)
+vk_e2e_click $((tx + tw / 2)) $((ty + th / 2))
+sleep 0.5
+vk_e2e_key ctrl+o
+dialog=$(vk_e2e_wait_window '#32770' '開く')
+sleep 1
+# vk_name TEXT: the open dialog's name box takes the text, then Return.
+vk_name()
+{
+  vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" set-text "$dialog" 1152 "$1" ||
+    vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" set-text "$dialog" 1148 "$1" || vk_e2e_fail "the open dialog has no name box"
+  vk_e2e_key Return
+  sleep 1
+}
+vk_name "$(vk_e2e_path "$dir")"
+vk_name '"wide.png" "third.png"'
+vk_e2e_until_is "the tabs are" "wide.png third.png" vk_e2e_tabs "$frame"
+vk_e2e_idle "$frame"
+vk_e2e_shot opened-after-close
+for id in 57607 57609 49155; do
+  [ "$(vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" enabled "$frame" $id | tr -d '\r')" = 1 ] ||
+    vk_e2e_fail "the print button $id is disabled after the open"
 done
 
 # Another program copies a bitmap: a page of its own.

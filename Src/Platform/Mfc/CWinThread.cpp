@@ -76,10 +76,16 @@ int CWinThread::Run()
 BOOL CWinThread::PumpMessage()
 {
     if (!::GetMessageA(&m_msgCur, nullptr, 0, 0)) return FALSE;
+    // A loop inside the handling (a modal dialog's, a wait's) takes its messages into m_msgCur
+    // too: afterwards it holds this one again, so that the loop around judges the message it
+    // took (the key that opened a dialog), not the paint or timer an inner loop took last,
+    // which left the idle update waiting for the next input.
+    const MSG taken = m_msgCur;
     if (!PreTranslateMessage(&m_msgCur)) {
         ::TranslateMessage(&m_msgCur);
         ::DispatchMessageA(&m_msgCur);
     }
+    m_msgCur = taken;
     return TRUE;
 }
 

@@ -8,10 +8,17 @@
 
 namespace {
 
-// The thread's window: answers with its thread id, closes with the exit code it is given.
+// The thread's window: answers with its thread id, closes with the exit code it is given, and
+// handles a message with a loop of its own whose last message is the caret's timer, as a modal
+// dialog's loop may end.
 class CThreadWnd : public CWnd {
 protected:
     LRESULT OnWhere(WPARAM, LPARAM) { return static_cast<LRESULT>(::GetCurrentThreadId()); }
+    LRESULT OnInnerLoop(WPARAM, LPARAM)
+    {
+        ::PostMessageA(m_hWnd, 0x0118, 0, 0);
+        return AfxPumpMessage();
+    }
     LRESULT OnFinish(WPARAM code, LPARAM)
     {
         DestroyWindow();
@@ -25,6 +32,7 @@ protected:
 BEGIN_MESSAGE_MAP(CThreadWnd, CWnd)
     ON_MESSAGE(WM_APP + 1, &ThisClass::OnWhere)
     ON_MESSAGE(WM_APP + 2, &ThisClass::OnFinish)
+    ON_MESSAGE(WM_APP + 3, &ThisClass::OnInnerLoop)
 END_MESSAGE_MAP()
 
 HANDLE g_ready = nullptr;
@@ -101,6 +109,11 @@ TEST(MfcThread, SecondUserInterfaceThread)
     // Sent from this thread, handled on the window's thread by its object there.
     EXPECT_EQ(static_cast<DWORD>(::SendMessageA(hWnd, WM_APP + 1, 0, 0)), thread->m_nThreadID);
     EXPECT_NE(CWnd::FromHandlePermanent(hWnd), nullptr); // one map for the module's windows
+    // The idle work follows a message whose handling ran a loop of its own: the loop around
+    // judges the message it took, not the inner loop's last one (a timer that is no input).
+    ::ResetEvent(g_idled);
+    ASSERT_TRUE(::PostMessageA(hWnd, WM_APP + 3, 0, 0));
+    EXPECT_EQ(WaitPumping(g_idled), WAIT_OBJECT_0);
     EXPECT_EQ(::SendMessageA(hWnd, WM_APP + 2, 7, 0), 1);
     ASSERT_EQ(WaitPumping(thread->m_hThread), WAIT_OBJECT_0);
     DWORD code = 0;
