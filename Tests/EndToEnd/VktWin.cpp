@@ -38,6 +38,8 @@
 //                            text after a tab (exit code 1: no window of it has the focus)
 //   VktWin enabled HWND ID   1 when the button of that command id on a tool bar among the
 //                            descendants is enabled, 0 when disabled (exit code 1: no such button)
+//   VktWin checked HWND ID   1 when the first visible descendant of that control id (a check box
+//                            or radio button) is checked, else 0 (exit code 1: none shows)
 //   VktWin command HWND ID   posts WM_COMMAND with the command id to the window
 //   VktWin set-text HWND ID TEXT  the visible control of that id takes the text (session code page)
 //   VktWin idle HWND         1 when the window's process waits for input and the window has
@@ -391,6 +393,20 @@ BOOL CALLBACK FindBarButton(HWND wnd, LPARAM lParam)
     return FALSE;
 }
 
+// The first visible descendant of a control id.
+struct ControlById {
+    int id;
+    HWND control;
+};
+
+BOOL CALLBACK FindControl(HWND wnd, LPARAM lParam)
+{
+    ControlById* c = reinterpret_cast<ControlById*>(lParam);
+    if (!IsWindowVisible(wnd) || GetDlgCtrlID(wnd) != c->id) return TRUE;
+    c->control = wnd;
+    return FALSE;
+}
+
 int Focus(HWND wnd)
 {
     GUITHREADINFO info = {};
@@ -619,6 +635,13 @@ int main(int argc, char** argv)
         EnumChildWindows(wnd, FindBarButton, reinterpret_cast<LPARAM>(&b));
         if (!b.bar) return 1;
         Line(SendMessageA(b.bar, TB_ISBUTTONENABLED, b.id, 0) ? "1" : "0");
+        return 0;
+    }
+    if (verb == "checked" && argc > 3) {
+        ControlById c = {atoi(argv[3]), nullptr};
+        EnumChildWindows(wnd, FindControl, reinterpret_cast<LPARAM>(&c));
+        if (!c.control) return 1;
+        Line(SendMessageA(c.control, BM_GETCHECK, 0, 0) == BST_CHECKED ? "1" : "0");
         return 0;
     }
     if (verb == "set-text" && argc > 4) {

@@ -86,6 +86,10 @@ public:
     // printer helper asks first, and the framework before its print dialog and printer defaults.
     int NeedPrinter();
     void UsePrinter() override { NeedPrinter(); }
+    // 0 when the application has a printer (the system's default taken when it had none); 1
+    // after telling the user that there is none, in the words of the print commands. A road that
+    // changes something for a printer (the page set-up) asks first.
+    int FindPrinter();
     // Makes *pDevNames / *pDevMode copies of the new pair; a pair that was the current printer
     // stays the current printer.
     virtual int SetPrtInf(HGLOBAL* pDevNames, HGLOBAL* pDevMode, HGLOBAL hNewNames, HGLOBAL hNewMode);

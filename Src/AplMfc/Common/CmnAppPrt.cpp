@@ -39,8 +39,9 @@ int CmnApp::InitPrinter()
         return VKE_ERR_NOT_INIT;
     }
     m_bPrtRead = true;
-    // Asks for the default printer without showing anything; margins in 0.01 mm.
-    CPageSetupDialog dlg(PSD_RETURNDEFAULT | PSD_INHUNDREDTHSOFMILLIMETERS);
+    // Asks for the default printer without showing anything (without "no warning" the system
+    // shows its own box when there is none); margins in 0.01 mm.
+    CPageSetupDialog dlg(PSD_RETURNDEFAULT | PSD_NOWARNING | PSD_INHUNDREDTHSOFMILLIMETERS);
     HGLOBAL names = nullptr, mode = nullptr;
     bool fromFiles = ReadPrinterFiles(&names, &mode);
     RECT& margin = inf.rctPrintMargin;
@@ -62,6 +63,13 @@ int CmnApp::InitPrinter()
         CMN_TRACE("InitPrinter", rc);
     }
     return rc;
+}
+
+int CmnApp::FindPrinter()
+{
+    if (GetPrinterDeviceDefaults(nullptr)) return VKE_OK;
+    theCmnSub.MsgBox(afxNoPrinterText, MB_OK | MB_ICONEXCLAMATION);
+    return VKE_NOT_DONE;
 }
 
 int CmnApp::NeedPrinter()

@@ -6,6 +6,7 @@
 //   CmnIdl list(theCmnSub.GetItemIdList(path)); // freed through the shell allocator
 //   CmnIcon icon(theCmnSub.GetIcon(list, 0));     // DestroyIcon at the end
 //   CmnWaitCursor wait;                           // the wait cursor until the end
+//   CmnPrtDC dc(names, mode);                     // a printer DC, deleted at the end
 #pragma once
 #include "CmnAppInf.h"
 #include "CmnSub.h"
@@ -128,4 +129,23 @@ public:
 
 private:
     HCURSOR m_old;
+};
+
+// A DC for the printer of a device-names and device-mode pair, made through the engine (none for
+// no names; Result() tells why it could not be made); deleted at the end of the scope.
+class CmnPrtDC {
+public:
+    CmnPrtDC(HGLOBAL names, HGLOBAL mode) : m_rc(VkeSysPrintCreateDC(theCmnAppInf.pSys, names, mode, &m_dc)) {}
+    ~CmnPrtDC()
+    {
+        if (m_dc) VkeSysPrintDeleteDC(theCmnAppInf.pSys, &m_dc);
+    }
+    CmnPrtDC(const CmnPrtDC&) = delete;
+    CmnPrtDC& operator=(const CmnPrtDC&) = delete;
+    int Result() const { return m_rc; }
+    HDC Get() const { return m_dc; }
+
+private:
+    HDC m_dc = nullptr;
+    int m_rc;
 };

@@ -71,6 +71,7 @@
 #define IDS_CMN_ABT_NOTE     26603
 // Printing and the scale dialog's checks.
 #define IDS_CMN_PRT_MARGIN   27586
+#define IDS_CMN_PRT_MARGIN_MAX 27665 // the page set-up's margins refused: the largest sums (mm)
 #define IDS_CMN_PRT_BUSY     27588 // a print or preview asked while another print command runs
 #define IDS_CMN_PRT_NOTHING  27589 // a print or preview asked with nothing to print
 #define IDS_CMN_SCA_PCT      27592

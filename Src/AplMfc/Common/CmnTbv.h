@@ -23,6 +23,8 @@
 // The settings section of the frame's bar state, kept around a print preview.
 #define CMN_BAR_SECTION "Application Bar Information"
 
+class CmnApp;
+
 class CmnTbv : public CFormView, public CmnTbvOpr {
     DECLARE_DYNAMIC(CmnTbv)
 
@@ -106,11 +108,15 @@ protected:
     // the job; the framework's job or preview, then everything back.
     afx_msg void OnFilePrint();
     afx_msg void OnFilePrintPreview();
-    // The page set-up of the application's printer and the settings' margins (0.01 mm).
+    // The page set-up of the application's printer and the settings' margins (RunPageSetup).
     afx_msg void OnFilePageSetup();
     afx_msg void OnUpdatePrintCmd(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
+    // The page set-up dialog on the application's printer and the settings' margins (0.01 mm):
+    // 0 when OK made its printer and margins the application's, 2 cancelled, 1 without a printer
+    // (said); a failure is said and returned. Nothing changes unless it is 0.
+    int RunPageSetup();
     // The marks cleared, the target forgotten and the focus given back.
     void EndPrintJob();
     void ClearPrintMarks();
@@ -120,6 +126,8 @@ protected:
     int m_bTitleKept;
 
 private:
+    // The dialog until it is cancelled or its margins fit the chosen paper; 0, 2 or a failure.
+    int AskPageSetup(CmnApp& app);
     CWnd* FindPrintTarget();
     CmnDlgOpr* PrintTarget();
     // Whether a print or preview may start now. Another print command running (a panel's

@@ -5,6 +5,7 @@
 #include "CmnApp.h"
 #include "CmnBusy.h"
 #include "CmnDlgOpr.h"
+#include "CmnHold.h"
 #include "CmnRes.h"
 #include "CmnSub.h"
 #include "CmnTbv.h"
@@ -24,6 +25,39 @@ CWnd* MainFrame()
 {
     CmnApp* app = CmnGetApp();
     return app ? app->GetMainFrame() : nullptr;
+}
+
+// The page set-up dialog's flags: margins, in 0.01 mm.
+const DWORD kSetupFlags = PSD_MARGINS | PSD_INHUNDREDTHSOFMILLIMETERS;
+
+// The largest sums of the left and right margins and of the top and bottom ones, in whole
+// millimetres, that leave the paper of dc a printable area: the page less three dots (each margin
+// is rounded to dots), in the millimetres of the DC's own 0.01 mm mapping (its size in mm over
+// its dots, as the margins are measured).
+SIZE LargestMargins(HDC dc)
+{
+    auto mm = [](int dots, int sizeMm, int resDots) {
+        return resDots > 0 && dots > 3 ? static_cast<LONG>(static_cast<long long>(dots - 3) * sizeMm / resDots) : 0;
+    };
+    return SIZE{mm(::GetDeviceCaps(dc, PHYSICALWIDTH), ::GetDeviceCaps(dc, HORZSIZE), ::GetDeviceCaps(dc, HORZRES)),
+                mm(::GetDeviceCaps(dc, PHYSICALHEIGHT), ::GetDeviceCaps(dc, VERTSIZE), ::GetDeviceCaps(dc, VERTRES))};
+}
+
+// 0 when the dialog's margins leave its paper a printable area; -13, after saying so with the
+// largest margins that paper allows, when they do not.
+int CheckMargins(const PAGESETUPDLGA& psd)
+{
+    CmnPrtDC dc(psd.hDevNames, psd.hDevMode);
+    if (!dc.Get()) return dc.Result() != VKE_OK ? dc.Result() : VKE_ERR_SYSTEM;
+    RECT printable = {};
+    int rc = VkeSysPrintCalcRect(theCmnAppInf.pSys, dc.Get(), &psd.rtMargin, &printable);
+    if (rc == VKE_ERR_CUT) {
+        const SIZE largest = LargestMargins(dc.Get());
+        CString text;
+        text.Format(theCmnSub.GetMsgStr(IDS_CMN_PRT_MARGIN_MAX), static_cast<int>(largest.cx), static_cast<int>(largest.cy));
+        theCmnSub.MsgBox(text, MB_OK | MB_ICONEXCLAMATION);
+    }
+    return rc;
 }
 
 // Counts a print command for its length.
@@ -254,31 +288,46 @@ void CmnTbv::OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CPrevie
 
 // ---- Page set-up ----
 
-void CmnTbv::OnFilePageSetup()
+void CmnTbv::OnFilePageSetup() { RunPageSetup(); }
+
+int CmnTbv::RunPageSetup()
 {
     CmdMark mark(m_iPrtCmd);
     CmnApp* app = CmnGetApp();
-    CmnAppInf& inf = theCmnAppInf;
-    HGLOBAL names = nullptr, mode = nullptr;
-    int rc = app ? app->GetPrtInf(&names, &mode) : VKE_ERR_SYSTEM;
-    // The dialog works on copies: the application's printer changes only on OK.
-    CPageSetupDialog dlg(PSD_MARGINS | PSD_INHUNDREDTHSOFMILLIMETERS, this);
-    if (rc == VKE_OK) rc = VkeSysPrintSynHandle(inf.pSys, &dlg.m_psd.hDevNames, &dlg.m_psd.hDevMode, names, mode);
-    if (rc == VKE_OK) {
-        dlg.m_psd.rtMargin = inf.rctPrintMargin;
-        if (dlg.DoModal() == IDOK) {
-            inf.rctPrintMargin = dlg.m_psd.rtMargin;
-            // The framework takes the pair over as the application's printer.
-            rc = app->SelectPrinter(dlg.m_psd.hDevNames, dlg.m_psd.hDevMode, 1);
-            if (rc == VKE_OK) dlg.m_psd.hDevNames = dlg.m_psd.hDevMode = nullptr;
-        }
-    }
-    VkeSysPrintFreeHandle(inf.pSys, &dlg.m_psd.hDevNames, &dlg.m_psd.hDevMode);
-    if (rc != VKE_OK) {
+    int rc = app ? app->FindPrinter() : VKE_ERR_SYSTEM;
+    if (rc == VKE_OK) rc = AskPageSetup(*app);
+    if (rc < VKE_OK) {
         theCmnSub.MsgBoxById(IDS_CMN_PRINTER, MB_OK | MB_ICONSTOP);
         Fail("OnFilePageSetup", rc);
     }
     EndPrintJob();
+    return rc;
+}
+
+int CmnTbv::AskPageSetup(CmnApp& app)
+{
+    CmnAppInf& inf = theCmnAppInf;
+    HGLOBAL names = nullptr, mode = nullptr;
+    int rc = app.GetPrtInf(&names, &mode);
+    // The dialog works on copies: the application's printer and margins change only on OK.
+    CPageSetupDialog dlg(kSetupFlags, this);
+    if (rc == VKE_OK) rc = VkeSysPrintSynHandle(inf.pSys, &dlg.m_psd.hDevNames, &dlg.m_psd.hDevMode, names, mode);
+    dlg.m_psd.rtMargin = inf.rctPrintMargin;
+    if (rc == VKE_OK) {
+        // Margins the chosen paper cannot hold are said, and the dialog comes again on them.
+        do {
+            dlg.m_psd.Flags = kSetupFlags;
+            rc = dlg.DoModal() == IDOK ? CheckMargins(dlg.m_psd) : VKE_CANCELLED;
+        } while (rc == VKE_ERR_CUT);
+    }
+    // The framework takes the pair over as the application's printer.
+    if (rc == VKE_OK) rc = app.SelectPrinter(dlg.m_psd.hDevNames, dlg.m_psd.hDevMode, 1);
+    if (rc == VKE_OK) {
+        dlg.m_psd.hDevNames = dlg.m_psd.hDevMode = nullptr;
+        inf.rctPrintMargin = dlg.m_psd.rtMargin;
+    }
+    VkeSysPrintFreeHandle(inf.pSys, &dlg.m_psd.hDevNames, &dlg.m_psd.hDevMode);
+    return rc;
 }
 
 // Page set-up always; the others when there is something to print.

@@ -213,8 +213,10 @@ private:
     // The open (several files) or save dialog of open-information files; 3 when cancelled.
     int RunOpiDialog(bool open, std::vector<CString>* names);
     // The current image page settles its orientation, the set-up dialog runs, the page takes it.
+    // Without a printer (said) or when the dialog failed (said) nothing changes: 1.
     int PageSetup();
-    // After a question, every image page takes the current page set-up as an undo step.
+    // After a question, every image page takes the current page set-up as an undo step. Without
+    // a printer nothing is asked and nothing changes (said): 1.
     int SetupAll();
     // The tab is printed by the batch: a printable image page the settings let through.
     bool BatchPrints(int index);

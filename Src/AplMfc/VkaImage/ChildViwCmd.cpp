@@ -371,10 +371,17 @@ int ChildViw::OnFileWrtOpi()
 
 int ChildViw::PageSetup()
 {
-    // The page settles its paper orientation first and takes the set-up back afterwards.
+    // Without a printer nothing is settled: the pages keep their paper, and that is said once.
+    HalcorApp* app = HalcorGetApp();
+    if (!app || app->FindPrinter() != VKE_OK) return VKE_NOT_DONE;
+    // The page settles its paper orientation first and takes the set-up back afterwards, also
+    // after a cancel (the orientation it settled is the printer's).
     DlgImg* page = CurImgPage();
     int rc = page ? page->SetupPrinter() : VKE_OK;
-    if (rc == VKE_OK) CmnTbv::OnFilePageSetup();
+    if (rc == VKE_OK) {
+        const int setup = RunPageSetup();
+        if (setup != VKE_OK && setup != VKE_CANCELLED) return VKE_NOT_DONE; // said
+    }
     if (rc == VKE_OK && page) rc = page->PageSetup();
     if (rc != VKE_OK) ShowSetupFailure(rc);
     return rc;
@@ -382,6 +389,9 @@ int ChildViw::PageSetup()
 
 int ChildViw::SetupAll()
 {
+    // Without a printer no page changes and none keeps an undo step: said once, unasked.
+    HalcorApp* app = HalcorGetApp();
+    if (!app || app->FindPrinter() != VKE_OK) return VKE_NOT_DONE;
     if (theCmnSub.MsgBoxById(IDS_VKA_SETUP_ALL_ASK, MB_YESNO | MB_ICONQUESTION) != IDYES) return VKE_STOPPED;
     int failure = VKE_OK;
     for (DlgImg* page : ImgPages()) {

@@ -13,7 +13,7 @@
 #include <algorithm>
 
 namespace {
-const char kNoPrinter[] = "プリンタが見つかりません。\n\nプリンタを設定してから、もう一度実行して下さい。";
+const char* const kNoPrinter = afxNoPrinterText;
 const char kNotFinished[] = "印刷を最後まで実行できませんでした。";
 
 // Why a job did not start: its printer (or the file it prints to) named in place of %s.

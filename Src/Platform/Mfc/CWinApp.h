@@ -156,6 +156,8 @@ private:
 };
 
 CWinApp* AfxGetApp();
+// What every road that needs a printer and finds none tells the user.
+extern const char afxNoPrinterText[];
 // The calling thread's main window (the thread object's, else the application's).
 CWnd* AfxGetMainWnd();
 int AfxMessageBox(LPCSTR lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);

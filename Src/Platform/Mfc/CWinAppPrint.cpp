@@ -4,6 +4,8 @@
 #include <winspool.h>
 #include <vector>
 
+const char afxNoPrinterText[] = "プリンタが見つかりません。\n\nプリンタを設定してから、もう一度実行して下さい。";
+
 void CWinApp::DropStalePrinter()
 {
     if (!m_hDevNames) return;
@@ -68,7 +70,8 @@ BOOL CWinApp::GetPrinterDeviceDefaults(PRINTDLGA* pPrintDlg)
     if (!m_hDevNames) {
         PRINTDLGA pd = {};
         pd.lStructSize = sizeof(pd);
-        pd.Flags = PD_RETURNDEFAULT;
+        // Asked without any window: no default printer is the caller's to tell.
+        pd.Flags = PD_RETURNDEFAULT | PD_NOWARNING;
         if (::PrintDlgA(&pd)) SelectPrinter(pd.hDevNames, pd.hDevMode, FALSE);
     }
     if (!pPrintDlg) return m_hDevNames != nullptr;

@@ -1,11 +1,13 @@
 // The tab view's printing: the target's order, a page printed through the CUPS queue "PDF" with
 // the file name in its header (its PDF checked by TestAplCmnPdf), the preview with the frame put
-// back as it was, jobs that do not start, the page set-up, and no printer at all
-// (TestAplCmnNoPrinter runs those in a session without one).
+// back as it was, jobs that do not start, the page set-up and margins its paper cannot hold, and
+// no printer at all (TestAplCmnNoPrinter runs those in a session without one).
 #include "TestCmnDlg.h"
 #include "TestCmnTbv.h"
 #include <dlgs.h>
+#include <ctype.h>
 #include <stdio.h>
+#include <stdlib.h>
 
 namespace {
 
@@ -213,6 +215,77 @@ TEST_F(TbvPrtTest, PageSetUpStoresTheMarginsAndThePrinter)
         Command(ID_FILE_PAGE_SETUP);
     }
     EXPECT_EQ(theCmnAppInf.rctPrintMargin.left, 2500);
+    ExpectNothingLeft();
+}
+
+TEST_F(TbvPrtTest, MarginsThePaperCannotHoldAreRefusedWithTheLargestItAllowsAndNotKept)
+{
+    // The margins typed into the dialog (mm; empty leaves one as it is).
+    auto margins = [](std::vector<std::string> mm) -> VktStep {
+        return [mm](HWND box) {
+            const int edits[] = {edt4, edt5, edt6, edt7};
+            for (int i = 0; i < 4; ++i) {
+                if (mm[i].empty()) continue;
+                ::SetDlgItemTextA(box, edits[i], mm[i].c_str());
+                ::SendMessageA(box, WM_COMMAND, MAKEWPARAM(edits[i], EN_KILLFOCUS), reinterpret_cast<LPARAM>(::GetDlgItem(box, edits[i])));
+            }
+        };
+    };
+    const RECT before = theCmnAppInf.rctPrintMargin;
+    // 200 mm all round: said with the largest sums the paper allows, and the dialog comes again
+    // on the refused margins; cancelled there, nothing is kept.
+    char shown[32] = {};
+    auto seen = VktDrive([&] { Command(ID_FILE_PAGE_SETUP); },
+                         {margins({"200", "200", "200", "200"}), nullptr, [&](HWND box) { ::GetDlgItemTextA(box, edt4, shown, sizeof(shown)); }},
+                         {IDOK, IDOK, IDCANCEL});
+    ASSERT_EQ(seen.size(), 3u);
+    // The two numbers of the text, in the wording the user reads.
+    std::vector<int> sums;
+    for (const char* p = seen[1].text.c_str(); *p; ++p)
+        if (isdigit(static_cast<unsigned char>(*p)) && (p == seen[1].text.c_str() || !isdigit(static_cast<unsigned char>(p[-1]))))
+            sums.push_back(atoi(p));
+    ASSERT_EQ(sums.size(), 2u) << seen[1].text;
+    const int width = sums[0], height = sums[1];
+    char said[256];
+    snprintf(said, sizeof(said), "頁設定の余白が大きすぎます。\n\nこの用紙の余白は、左右を合わせて %d mm まで、上下を合わせて %d mm までです。", width, height);
+    EXPECT_EQ(seen[1].text, said);
+    EXPECT_EQ(std::string(shown).rfind("200", 0), 0u) << "the dialog again shows " << shown;
+    EXPECT_TRUE(EqualRect(&theCmnAppInf.rctPrintMargin, &before));
+    ExpectNothingLeft();
+    // The paper is A4: the sums said are what it holds.
+    EXPECT_GE(width, 200);
+    EXPECT_LT(width, 210);
+    EXPECT_GE(height, 287);
+    EXPECT_LT(height, 297);
+    const std::string w = std::to_string(width), h = std::to_string(height);
+    seen = VktDrive([&] { Command(ID_FILE_PAGE_SETUP); }, {margins({w, h, "0", "0"})}, {IDOK});
+    ASSERT_EQ(seen.size(), 1u) << "the largest sums are refused";
+    EXPECT_EQ(theCmnAppInf.rctPrintMargin.left, width * 100);
+    EXPECT_EQ(theCmnAppInf.rctPrintMargin.top, height * 100);
+    const RECT largest = theCmnAppInf.rctPrintMargin;
+    // A millimetre more on the right, then at the bottom.
+    for (const auto& more : {std::vector<std::string>{"", "", "1", ""}, std::vector<std::string>{"", "", "", "1"}}) {
+        seen = VktDrive([&] { Command(ID_FILE_PAGE_SETUP); }, {margins(more)}, {IDOK, IDOK, IDCANCEL});
+        ASSERT_EQ(seen.size(), 3u);
+        EXPECT_EQ(seen[1].text.rfind("頁設定の余白が大きすぎます。", 0), 0u) << seen[1].text;
+        EXPECT_TRUE(EqualRect(&theCmnAppInf.rctPrintMargin, &largest));
+    }
+}
+
+TEST_F(TbvNoPrinter, TheSetUpIsReadWithoutABoxAndThePageSetUpSaysOnceThatThereIsNone)
+{
+    {
+        VktMsgBox answer({IDOK});
+        EXPECT_EQ(app->InitPrinter(), 0);
+        EXPECT_EQ(answer.Count(), 0) << "the system's own box";
+    }
+    const RECT before = theCmnAppInf.rctPrintMargin;
+    VktMsgBox answer({IDOK});
+    Command(ID_FILE_PAGE_SETUP);
+    ASSERT_EQ(answer.Count(), 1);
+    EXPECT_EQ(answer.Seen()[0].text, afxNoPrinterText);
+    EXPECT_TRUE(EqualRect(&theCmnAppInf.rctPrintMargin, &before));
+    EXPECT_EQ(static_cast<TestApp*>(app)->DevNames(), nullptr);
     ExpectNothingLeft();
 }
 

@@ -392,8 +392,9 @@ TEST_F(FrmPageTest, AStoredRowOnAPageNotCurrentLeavesTheApplicationsValues)
 TEST_F(FrmNoPrinter, APageSetFrameShowsAsPlacedWithOneMessage)
 {
     {
-        VktMsgBox platform({IDOK}); // Wine's own box: no default printer
+        VktMsgBox start({IDOK});
         Run();
+        EXPECT_EQ(start.Count(), 0) << "the start has nothing to say of the printer";
     }
     const std::string path = dir / "photo.bmp";
     MakeBmpFile(path, 1200, 800, RGB(255, 0, 0), RGB(0, 0, 255));

@@ -4,7 +4,7 @@
 // a tall frame, the pieces and a frame's part to the printer's dot; the
 // header that names the file, no dialog when the settings omit it, a page-set frame the print
 // moved, margins that leave no room, a batch that closes its printed pages (also one sent while
-// a page draws), and no printer.
+// a page draws), and no printer: the print, and the page set-ups that change nothing.
 #include "TestChildViw.h"
 #include "CmnRes.h"
 #include "DlgImgGeo.h"
@@ -411,8 +411,9 @@ TEST_F(PrtPageTest, APrintAskedWhileOneRunsIsRefusedInWordsAndTheFirstPrints)
 TEST_F(PrtNoPrinter, PrintingWithoutAPrinterSaysSoAndEnds)
 {
     {
-        VktMsgBox platform({IDOK}); // Wine's own box: no default printer
+        VktMsgBox start({IDOK});
         Run();
+        EXPECT_EQ(start.Count(), 0) << "the start has nothing to say of the printer";
     }
     const std::string path = dir / "np.bmp";
     MakeBmpFile(path, 40, 20, kRed, kBlue);
@@ -427,4 +428,32 @@ TEST_F(PrtNoPrinter, PrintingWithoutAPrinterSaysSoAndEnds)
     EXPECT_EQ(answer.Seen()[0].text.rfind("プリンタが見つかりません。", 0), 0u) << answer.Seen()[0].text;
     EXPECT_EQ(page->GetPrintedFlag(), 0);
     EXPECT_EQ(Printing(), 0);
+}
+
+TEST_F(PrtNoPrinter, ThePageSetUpsSayItOnceAndLeaveThePagesAsTheyWere)
+{
+    {
+        VktMsgBox start({IDOK});
+        Run();
+        EXPECT_EQ(start.Count(), 0) << "the start has nothing to say of the printer";
+    }
+    const std::string path = dir / "wide.bmp";
+    MakeBmpFile(path, 60, 40, kRed, kBlue);
+    DlgImg* page = OpenShown(path);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(theAppInf.poi.pri.iOrientation, 3) << "横, as the wide image sets it";
+    ASSERT_EQ(Update(ID_EDIT_UNDO), 0);
+    // The page set-up and the one for every page (whose question is not asked: Yes were the
+    // answer).
+    for (UINT id : {ID_FILE_PAGE_SETUP, ID_VKA_SETUP_ALL}) {
+        VktMsgBox answer({IDYES, IDOK});
+        Command(id);
+        VktPump(100);
+        ASSERT_EQ(answer.Count(), 1) << id;
+        EXPECT_EQ(answer.Seen()[0].text, afxNoPrinterText) << id;
+        EXPECT_EQ(theAppInf.poi.pri.iOrientation, 3) << id;
+        EXPECT_EQ(page->GetIci()->poi.pri.iOrientation, 3) << id;
+        EXPECT_EQ(Update(ID_EDIT_UNDO), 0) << id << ": no undo step";
+        EXPECT_EQ(page->GetModifiedFlag(), 0) << id;
+    }
 }
