@@ -1,9 +1,11 @@
-// The image service: its life cycle, the cache lock, the cache's records and searches. The
-// thumbnails are CmnImgTmn.cpp, the engine wrappers CmnImgDrw.cpp.
+// The image service: its life cycle, the bitmaps held more than once, the cache lock, the cache's
+// records and searches. The thumbnails are CmnImgTmn.cpp, the engine wrappers CmnImgDrw.cpp.
 #define CMN_MODULE "Src\\AplMfc\\Common\\CmnImg"
 #include "CmnImg.h"
 #include "CmnDef.h"
 #include "CmnSub.h"
+#include <limits.h>
+#include <stdlib.h>
 #include <string.h>
 
 namespace {
@@ -72,6 +74,65 @@ void CmnImg::Term()
     m_dwOwner = 0;
     m_iLockCnt = 0;
     m_bInit = 0;
+    std::lock_guard<std::mutex> hold(m_shareLock);
+    free(m_pShared);
+    m_pShared = nullptr;
+    m_iShared = m_iSharedMax = 0;
+}
+
+// ---- Bitmaps held more than once ----
+
+int CmnImg::ShareImage(HBITMAP* to, HBITMAP from)
+{
+    if (!to) return Refuse("ShareImage", VKE_ERR_ARG);
+    if (*to == from) return VKE_OK;
+    if (from) {
+        std::lock_guard<std::mutex> hold(m_shareLock);
+        Shared* end = m_pShared + m_iShared;
+        Shared* found = m_pShared;
+        while (found != end && found->hImg != from) ++found;
+        if (found != end) {
+            ++found->iHolders;
+        } else {
+            if (m_iShared == m_iSharedMax) {
+                const int more = m_iSharedMax ? m_iSharedMax * 2 : 16;
+                void* grown = realloc(m_pShared, sizeof(Shared) * static_cast<size_t>(more));
+                if (!grown) return Refuse("ShareImage", VKE_ERR_MEMORY);
+                m_pShared = static_cast<Shared*>(grown);
+                m_iSharedMax = more;
+            }
+            // Its maker holds it, and now to.
+            m_pShared[m_iShared++] = Shared{from, 2};
+        }
+    }
+    HBITMAP old = *to;
+    *to = from;
+    return old ? CloseImage(&old) : VKE_OK;
+}
+
+bool CmnImg::LetGoShared(HBITMAP bitmap)
+{
+    std::lock_guard<std::mutex> hold(m_shareLock);
+    for (int i = 0; i < m_iShared; ++i) {
+        if (m_pShared[i].hImg != bitmap) continue;
+        // The last holder holds it alone: it is no longer listed.
+        if (--m_pShared[i].iHolders < 2) m_pShared[i] = m_pShared[--m_iShared];
+        return true;
+    }
+    return false;
+}
+
+bool CmnImg::IsPictureSize(int width, int height, int bits)
+{
+    if (width < 1 || height < 1 || bits < 1) return false;
+    const long long row = (static_cast<long long>(width) * bits + 31) / 32 * 4;
+    return row * height <= INT_MAX;
+}
+
+HBITMAP* CmnImg::Unshared(HBITMAP* inOut)
+{
+    if (inOut && *inOut && LetGoShared(*inOut)) *inOut = nullptr;
+    return inOut;
 }
 
 // ---- The lock ----

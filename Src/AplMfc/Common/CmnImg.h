@@ -21,6 +21,7 @@
 #include "CmnVar.h"
 #include <atomic>
 #include <list>
+#include <mutex>
 
 enum {
     CmnImgCodElm = 0x20001, // CmnImgElm
@@ -121,7 +122,17 @@ public:
     void DropOpenImages(const char* path = nullptr);
     // Without the lock: for callers that hold it or run where no worker can.
     virtual int CloseImageDirect(HBITMAP* bitmap);
+    // A bitmap that other holders share (ShareImage) stays: only this hold ends (*bitmap null).
     virtual int CloseImage(HBITMAP* bitmap);
+    // *to holds the bitmap from too (null: none) and lets go of what it held. A page's image is
+    // never changed in place (every change makes a new bitmap), so a record's copy, an undo
+    // snapshot, holds the page's bitmap itself: the last holder's close deletes it, and a copy
+    // or stretch never reuses or deletes a target that another holder shares. 0; -9 without
+    // to; -8 when the holders' table cannot grow (then *to is as it was).
+    int ShareImage(HBITMAP* to, HBITMAP from);
+    // Whether a picture of that size and bit count can exist at all: its rows, each rounded up
+    // to four bytes, within the largest int of bytes (the image size a bitmap records).
+    static bool IsPictureSize(int width, int height, int bits);
     // The thumbnail of a shell item (LscFii's thumbnail size, the settings' stretch mode), from
     // the cache or made and cached; the item's icon drawn over background (may be null) when the
     // item is no image file the engine can read. mode 1 takes the lock, 0: the caller holds it.
@@ -271,6 +282,17 @@ private:
     int TakeOpn(Opn* o, HBITMAP* out, int* type, float* xRes, float* yRes, int* typeKnown);
     void EraseOpn(Opn* o, bool close);
 
+    // The bitmaps held more than once and their holders (a bitmap held once is not listed).
+    struct Shared {
+        HBITMAP hImg;
+        int iHolders;
+    };
+    // true when another holder keeps the bitmap: one hold ends and nothing is deleted.
+    bool LetGoShared(HBITMAP bitmap);
+    // The target of a copy or stretch, let go first when other holders share it: the engine then
+    // makes a new bitmap for it.
+    HBITMAP* Unshared(HBITMAP* inOut);
+
     int m_bInit = 0;
     int m_bTerm = 0;
     Lki m_lki = {};                     // the cache list
@@ -281,6 +303,10 @@ private:
     std::atomic<int> m_iUiWait{0};      // the threads that go first waiting for the lock
     std::list<Opn> m_lstOpn;            // decodes queued on workers, in their order
     char m_amOpnNext[CmnPathSize] = {}; // the file named to open next
+    std::mutex m_shareLock;             // guards the table of shared bitmaps (any thread closes)
+    Shared* m_pShared = nullptr;
+    int m_iShared = 0;
+    int m_iSharedMax = 0;
 };
 
 // Holds the cache lock for a scope (nothing when take is false).

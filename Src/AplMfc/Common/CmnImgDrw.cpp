@@ -1,6 +1,7 @@
 // The image service's wrappers of the engine's image, draw-memory and clipboard exports: each
 // passes its arguments unchanged with the engine's draw object in front, under the cache lock
-// where it touches what the lock guards, and traces every result outside its silent set.
+// where it touches what the lock guards, and traces every result outside its silent set. A close
+// or a copy's target honours the bitmaps held more than once (CmnImg.cpp).
 #define CMN_MODULE "Src\\AplMfc\\Common\\CmnImg"
 #include "CmnImg.h"
 #include "CmnDef.h"
@@ -84,6 +85,10 @@ int CmnImg::GetImageInf(HBITMAP bitmap, int* width, int* height, int* bitCount)
 
 int CmnImg::CloseImageDirect(HBITMAP* bitmap)
 {
+    if (bitmap && *bitmap && LetGoShared(*bitmap)) {
+        *bitmap = nullptr;
+        return VKE_OK;
+    }
     return Pass(*this, "CloseImageDirect", kFree, kQuiet, VkeDrwCloseImage, bitmap);
 }
 
@@ -177,7 +182,14 @@ int CmnImg::OpenImage(const char* path, HBITMAP* out, int* type, float* xRes, fl
     return Pass(*this, "OpenImage", kLock, kQuiet1, VkeDrwOpenImage, path, out, type, xRes, yRes, typeKnown);
 }
 
-int CmnImg::CloseImage(HBITMAP* bitmap) { return Pass(*this, "CloseImage", kLock, kQuiet, VkeDrwCloseImage, bitmap); }
+int CmnImg::CloseImage(HBITMAP* bitmap)
+{
+    if (bitmap && *bitmap && LetGoShared(*bitmap)) {
+        *bitmap = nullptr;
+        return VKE_OK;
+    }
+    return Pass(*this, "CloseImage", kLock, kQuiet, VkeDrwCloseImage, bitmap);
+}
 
 int CmnImg::SaveImage(const char* path, HBITMAP bitmap, int type, float xRes, float yRes, int quality)
 {
@@ -214,42 +226,44 @@ int CmnImg::MemDIBToDIB(HDC dc, HGLOBAL mem, int bits, HBITMAP* out, int* type, 
 
 int CmnImg::CopyDIBByIcon(HBITMAP* inOut, HICON icon, HBRUSH brush)
 {
-    return Pass(*this, "CopyDIBByIcon", kLock, kQuiet, VkeDrwCopyDIBByIcon, inOut, icon, brush);
+    return Pass(*this, "CopyDIBByIcon", kLock, kQuiet, VkeDrwCopyDIBByIcon, Unshared(inOut), icon, brush);
 }
 
 int CmnImg::CopyDIB(HBITMAP* inOut, HBITMAP src)
 {
-    return Pass(*this, "CopyDIB", kLock, kQuiet1 | kQuiet13, VkeDrwCopyDIB, inOut, src);
+    return Pass(*this, "CopyDIB", kLock, kQuiet1 | kQuiet13, VkeDrwCopyDIB, Unshared(inOut), src);
 }
 
 int CmnImg::CopyDIBRgn(HBITMAP* inOut, HBITMAP src, int x, int y, int width, int height)
 {
-    return Pass(*this, "CopyDIBRgn", kLock, kQuiet1 | kQuiet13, VkeDrwCopyDIBRgn, inOut, src, x, y, width, height);
+    return Pass(*this, "CopyDIBRgn", kLock, kQuiet1 | kQuiet13, VkeDrwCopyDIBRgn, Unshared(inOut), src, x, y, width,
+                height);
 }
 
 int CmnImg::CopyDIBWithBitCnt(HBITMAP* inOut, HBITMAP src, int bits)
 {
-    return Pass(*this, "CopyDIBWithBitCnt", kLock, kQuiet1 | kQuiet13, VkeDrwCopyDIBWithBitCnt, inOut, src, bits);
+    return Pass(*this, "CopyDIBWithBitCnt", kLock, kQuiet1 | kQuiet13, VkeDrwCopyDIBWithBitCnt, Unshared(inOut), src,
+                bits);
 }
 
 int CmnImg::CopyDIBRgnWithBitCnt(HBITMAP* inOut, HBITMAP src, int x, int y, int width, int height, int bits)
 {
-    return Pass(*this, "CopyDIBRgnWithBitCnt", kLock, kQuiet1 | kQuiet13, VkeDrwCopyDIBRgnWithBitCnt, inOut, src, x,
-                y, width, height, bits);
+    return Pass(*this, "CopyDIBRgnWithBitCnt", kLock, kQuiet1 | kQuiet13, VkeDrwCopyDIBRgnWithBitCnt, Unshared(inOut),
+                src, x, y, width, height, bits);
 }
 
 int CmnImg::StretchDIB(HBITMAP* inOut, int dstWidth, int dstHeight, HBITMAP src, int x, int y, int width, int height,
                        int keepRatio, HBRUSH brush, int mode)
 {
-    return Pass(*this, "StretchDIB", kLock, kQuiet1 | kQuiet13, VkeDrwStretchDIB, inOut, dstWidth, dstHeight, src, x,
-                y, width, height, keepRatio, brush, mode);
+    return Pass(*this, "StretchDIB", kLock, kQuiet1 | kQuiet13, VkeDrwStretchDIB, Unshared(inOut), dstWidth, dstHeight,
+                src, x, y, width, height, keepRatio, brush, mode);
 }
 
 int CmnImg::StretchDIBWithBitCnt(HBITMAP* inOut, int dstWidth, int dstHeight, HBITMAP src, int x, int y, int width,
                                  int height, int bits, int keepRatio, HBRUSH brush, int mode)
 {
-    return Pass(*this, "StretchDIBWithBitCnt", kLock, kQuiet1 | kQuiet13, VkeDrwStretchDIBWithBitCnt, inOut, dstWidth,
-                dstHeight, src, x, y, width, height, bits, keepRatio, brush, mode);
+    return Pass(*this, "StretchDIBWithBitCnt", kLock, kQuiet1 | kQuiet13, VkeDrwStretchDIBWithBitCnt, Unshared(inOut),
+                dstWidth, dstHeight, src, x, y, width, height, bits, keepRatio, brush, mode);
 }
 
 int CmnImg::CopyImage(HDC dst, int dx, int dy, HDC src, int sx, int sy, int width, int height)

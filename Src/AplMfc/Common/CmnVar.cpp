@@ -27,13 +27,9 @@ int CopyPthImg(CmnVarPthImg* to, CmnVarPthImg* from)
 {
     int rc = VkeSubCopyAppMem(theCmnAppInf.pSub, &to->amPath, &from->amPath);
     if (rc != VKE_OK) return rc;
-    if (!from->hImg) {
-        rc = to->hImg ? theCmnImg.CloseImage(&to->hImg) : VKE_OK;
-    } else {
-        // The copy replaces the target's image; a failed one leaves none.
-        rc = theCmnImg.CopyDIB(&to->hImg, from->hImg);
-        if (rc != VKE_OK) theCmnImg.CloseImage(&to->hImg);
-    }
+    // The copy holds the source's image itself, in place of the target's: an image is never
+    // changed in place, so an undo snapshot costs no pixels and its restore needs none.
+    rc = theCmnImg.ShareImage(&to->hImg, from->hImg);
     if (rc != VKE_OK) return rc;
     to->iTypImg = from->iTypImg;
     to->iWidth = from->iWidth;

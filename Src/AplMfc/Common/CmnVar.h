@@ -16,8 +16,9 @@ enum {
     CmnVarCodLscFii = 0x10003 // LscFii (CmnAppInf.h)
 };
 
-// An image with its path and what its open said. The record owns the image: ending it closes
-// the image through the image service.
+// An image with its path and what its open said. The record holds the image: ending it closes
+// the image through the image service. A copy of the record holds the same image (the image
+// service counts its holders; the last one's close deletes it).
 struct CmnVarPthImg {
     AppMem amPath;  // the image's full path
     HBITMAP hImg;   // null when none

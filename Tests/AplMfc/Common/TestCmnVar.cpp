@@ -127,7 +127,7 @@ TEST_F(ImgTest, RecordsRefuseWhatIsSetAndWhatIsNone)
     EXPECT_EQ(theCmnVar.SchDat(CmnVarCodPthImg, 1, &list, &found, &found), -9);
 }
 
-TEST_F(ImgTest, CopiesOfThePathImageRecordHaveTheirOwnImage)
+TEST_F(ImgTest, CopiesOfThePathImageRecordHoldItsImageUntilTheLastLetsGo)
 {
     const DWORD gdi = VktGdiObjects();
     {
@@ -143,21 +143,35 @@ TEST_F(ImgTest, CopiesOfThePathImageRecordHaveTheirOwnImage)
         a->bKnown = 1;
         ASSERT_EQ(theCmnVar.CopyDat(CmnVarCodPthImg, b.p, a.p), 0);
         EXPECT_STREQ(b->amPath.pBuffer, "C:\\表\\a.png");
-        ASSERT_NE(b->hImg, nullptr);
-        EXPECT_NE(b->hImg, a->hImg);
-        int w = 0, h = 0, bits = 0;
-        EXPECT_EQ(theCmnImg.GetImageInf(b->hImg, &w, &h, &bits), 0);
-        EXPECT_EQ(w * 100 + h, 503);
+        EXPECT_EQ(b->hImg, a->hImg) << "the copy holds the image itself";
+        EXPECT_EQ(VktGdiObjects(), gdi + 1);
         EXPECT_EQ(b->fXRes, 72.5f);
         EXPECT_EQ(b->bKnown, 1);
-        // Copying again replaces the target's image; a source without one leaves the target none.
+        // Copying again replaces the target's image; a source without one leaves the target none,
+        // and the image stays while another record holds it.
         Rec<CmnVarPthImg> dup(theCmnVar, CmnVarCodPthImg, b.p);
-        HBITMAP old = b->hImg;
+        HBITMAP held = b->hImg;
         Rec<CmnVarPthImg> empty(theCmnVar, CmnVarCodPthImg);
         ASSERT_EQ(theCmnVar.SetDat(CmnVarCodPthImg, b.p, empty.p), 0);
         EXPECT_EQ(b->hImg, nullptr);
-        EXPECT_EQ(GetObjectType(old), 0u) << "the target's image was closed";
-        EXPECT_NE(dup->hImg, nullptr);
+        ASSERT_EQ(theCmnVar.TermDat(CmnVarCodPthImg, a.p), 0);
+        EXPECT_EQ(a->hImg, nullptr);
+        EXPECT_EQ(dup->hImg, held);
+        EXPECT_NE(GetObjectType(held), 0u) << "its last holder keeps it";
+        // A copy into a target another record holds, of the same size and depth, makes a new
+        // image for it: the shared one is never written.
+        ASSERT_EQ(theCmnVar.CopyDat(CmnVarCodPthImg, b.p, dup.p), 0);
+        HBITMAP white = MakeDib(5, 3);
+        DIBSECTION ds = {};
+        GetObjectA(white, sizeof(ds), &ds);
+        memset(ds.dsBm.bmBits, 0xFF, static_cast<size_t>(ds.dsBm.bmWidthBytes) * 3);
+        ASSERT_EQ(theCmnImg.CopyDIB(&b->hImg, white), 0);
+        theCmnImg.CloseImage(&white);
+        EXPECT_NE(b->hImg, held);
+        GetObjectA(held, sizeof(ds), &ds);
+        EXPECT_EQ(static_cast<const BYTE*>(ds.dsBm.bmBits)[0], 0) << "the shared image is as it was";
+        ASSERT_EQ(theCmnVar.TermDat(CmnVarCodPthImg, dup.p), 0);
+        EXPECT_EQ(GetObjectType(held), 0u) << "the last holder closed it";
     }
     EXPECT_EQ(VktGdiObjects(), gdi);
 

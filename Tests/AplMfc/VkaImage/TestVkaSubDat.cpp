@@ -144,7 +144,7 @@ TEST_F(DatTest, ATypeCopiesItsExtensionsAndRemovalFrees)
     EXPECT_EQ(theVkaSubDat.FreeDat(VkaCodFte, Out(&copy)), 0);
 }
 
-TEST_F(DatTest, UndoDataOfAPageRecordTakesItsBitmapBack)
+TEST_F(DatTest, UndoDataOfAPageRecordHoldsItsBitmapAndTakesItBack)
 {
     Ici* page = nullptr;
     ASSERT_EQ(theVkaSubDat.EditDat(1, VkaCodIci, Out(&page), nullptr, nullptr), 0);
@@ -155,16 +155,21 @@ TEST_F(DatTest, UndoDataOfAPageRecordTakesItsBitmapBack)
     VkeSubSetAppMemStr(theCmnAppInf.pSub, &page->pthImg.amPath, "C:\\画像\\表示.png");
     VkeSubSetAppMemStr(theCmnAppInf.pSub, &page->poi.pri.amHeader, "見出し");
     Ici* snapshot = nullptr;
+    const HBITMAP kept = page->pthImg.hImg;
     ASSERT_EQ(theVkaSubDat.EditDat(6, VkaCodIci, Out(&snapshot), Out(&page), nullptr), 0);
-    ASSERT_NE(snapshot->pthImg.hImg, page->pthImg.hImg) << "the snapshot has its own bitmap";
+    ASSERT_EQ(snapshot->pthImg.hImg, kept) << "the snapshot holds the page's bitmap, no copy";
 
     // The page changes: another image and values; then the snapshot is put back.
     theCmnImg.CloseImage(&page->pthImg.hImg);
+    ASSERT_NE(GetObjectType(kept), 0u) << "the snapshot still holds it";
     page->pthImg.hImg = MakeDib(5, 5, RGB(0, 0, 255));
     page->iModeSca = 1;
     page->dRotate = 0;
     VkeSubSetAppMemStr(theCmnAppInf.pSub, &page->poi.pri.amHeader, "");
+    const HBITMAP changed = page->pthImg.hImg;
     ASSERT_EQ(theVkaSubDat.EditDat(8, VkaCodIci, nullptr, Out(&snapshot), page), 0);
+    EXPECT_EQ(page->pthImg.hImg, kept) << "put back without a copy";
+    EXPECT_EQ(GetObjectType(changed), 0u) << "the image only the page held went";
     int width = 0, height = 0, bits = 0;
     ASSERT_EQ(theCmnImg.GetImageInf(page->pthImg.hImg, &width, &height, &bits), 0);
     EXPECT_EQ(width, 30);
@@ -180,7 +185,9 @@ TEST_F(DatTest, UndoDataOfAPageRecordTakesItsBitmapBack)
     EXPECT_EQ(theVkaSubDat.EditDat(6, VkaCodOpi, Out(&page), Out(&snapshot), nullptr), -9);
     EXPECT_EQ(theVkaSubDat.EditDat(2, VkaCodIci, Out(&snapshot), nullptr, nullptr), 0);
     EXPECT_EQ(snapshot, nullptr);
+    EXPECT_NE(GetObjectType(kept), 0u) << "the page still holds it";
     EXPECT_EQ(theVkaSubDat.EditDat(2, VkaCodIci, Out(&page), nullptr, nullptr), 0);
+    EXPECT_EQ(GetObjectType(kept), 0u) << "its last holder closed it";
 }
 
 TEST_F(DatTest, TheFileTypeListKnowsTheImageExtensions)
