@@ -51,6 +51,14 @@
 #define IDS_VKA_ORIENT_GET      27591
 #define IDS_DLGIMG_ROTATE_FAIL  32840
 #define IDS_DLGIMG_REFLECT_FAIL 32841
+// Why an image change, undo or redo did not happen, and the undo steps given up for memory.
+#define IDS_DLGIMG_CONVERT_FAIL 32843
+#define IDS_DLGIMG_CUT_FAIL     32844
+#define IDS_DLGIMG_TOO_LARGE    32845
+#define IDS_DLGIMG_UNDO_FAIL    32846
+#define IDS_DLGIMG_REDO_FAIL    32847
+#define IDS_DLGIMG_STEPS_GIVEN_UP 32850
+#define IDS_DLGIMG_STEPS_GONE   32851
 // The progress dialog: its template and its items.
 #define IDD_DLGOPNSTS           111
 #define IDC_DLGOPNSTS_DIR_LBL   17484

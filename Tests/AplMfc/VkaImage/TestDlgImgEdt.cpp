@@ -1,6 +1,7 @@
 // The image page's edits: every depth turned, flipped and cut with undo and redo giving the exact
 // images back, cut and copy as the clipboard receives them, paste as new pages, the base's
-// slots while the drawing area is not focused, and a change whose undo step cannot be kept.
+// slots while the drawing area is not focused, a change whose undo step cannot be kept, the
+// steps holding the page's own pictures, and a change that cannot be made leaving no step.
 #include "TestDlgImgEdt.h"
 #include "CmnRes.h"
 #include "VktStretch.h"
@@ -49,15 +50,21 @@ void PutText(HWND owner, const char* text)
     VktPump(50);
 }
 
-// The convert-size dialog answered with the percentage in the percent form.
-int ConvertAt(DlgImg* page, const char* value)
+// The convert-size dialog answered with the percentage in the percent form; the boxes seen (the
+// dialog first).
+std::vector<VktMsgBox::Box> ConvertSeen(DlgImg* page, const char* value, int* rc)
 {
-    int rc = 99;
     VktStep percent = [value](HWND box) {
         VktClick(box, IDC_CMN_RDO_1);
         TypeInto(::GetDlgItem(box, IDC_CMN_EDT_1), value);
     };
-    VktDrive([&] { rc = page->CnvSiz(); }, {percent}, {IDOK});
+    return VktDrive([&] { *rc = page->CnvSiz(); }, {percent}, {IDOK});
+}
+
+int ConvertAt(DlgImg* page, const char* value)
+{
+    int rc = 99;
+    ConvertSeen(page, value, &rc);
     return rc;
 }
 
@@ -533,4 +540,63 @@ TEST_F(EdtTest, AChangeWhoseUndoStepCannotBeKeptDoesNotHappen)
     EXPECT_TRUE(TakeShot(page) == before);
     EXPECT_EQ(page->GetModifiedFlag(), 0);
     EXPECT_EQ(UndoSteps(page), 0);
+}
+
+// ---- What the steps hold ----
+
+TEST_F(EdtTest, StepsHoldThePagesPicturesAndUndoAndRedoBringThemBackWithoutACopy)
+{
+    DlgImg* page = PageWith(MakeNoiseDib(64, 48, 24, 11));
+    ASSERT_NE(page, nullptr);
+    const HBITMAP first = page->GetIci()->pthImg.hImg;
+    const Shot shown = TakeShot(page);
+    ASSERT_EQ(page->RotateImage(90), VKE_OK);
+    const HBITMAP turned = page->GetIci()->pthImg.hImg;
+    ASSERT_EQ(page->ReflectImage(1), VKE_OK);
+    const HBITMAP flipped = page->GetIci()->pthImg.hImg;
+    // Each state is one picture, held by its step and the page: undo and redo put the very
+    // pictures back.
+    EXPECT_EQ(page->GetIci()->pthImg.hImg, flipped);
+    for (HBITMAP wanted : {turned, first}) {
+        ASSERT_EQ(page->EditUnd(), VKE_OK);
+        EXPECT_EQ(page->GetIci()->pthImg.hImg, wanted);
+    }
+    EXPECT_TRUE(TakeShot(page) == shown);
+    for (HBITMAP wanted : {turned, flipped}) {
+        ASSERT_EQ(page->EditRdo(), VKE_OK);
+        EXPECT_EQ(page->GetIci()->pthImg.hImg, wanted);
+    }
+    for (HBITMAP held : {first, turned, flipped}) EXPECT_NE(GetObjectType(held), 0u);
+    // A change after an undo drops the redo steps: the pictures only they held go.
+    ASSERT_EQ(page->EditUnd(), VKE_OK);
+    ASSERT_EQ(page->RotateImage(180), VKE_OK);
+    EXPECT_EQ(GetObjectType(flipped), 0u);
+    // The page's close lets every picture go.
+    ASSERT_EQ(View()->ClosePage(Count() - 1, 1, 1, 0), VKE_OK);
+    EXPECT_EQ(GetObjectType(first), 0u);
+    EXPECT_EQ(GetObjectType(turned), 0u);
+    EXPECT_TRUE(reports.Names().empty()) << reports.Names()[0];
+}
+
+TEST_F(EdtTest, ASizeNoPictureCanHaveIsSaidAndTheHistoryStaysAsItWas)
+{
+    // 800 x 600 at 10000 %: 80000 x 60000 pixels of 24 bits, beyond the bytes a bitmap records.
+    DlgImg* page = PageWith(MakeNoiseDib(800, 600, 24, 12));
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->RotateImage(90), VKE_OK);
+    ASSERT_EQ(page->EditUnd(), VKE_OK);
+    ASSERT_EQ(page->SetModifiedFlag(0), VKE_OK);
+    const Shot before = TakeShot(page);
+    int rc = 99;
+    const std::vector<VktMsgBox::Box> seen = ConvertSeen(page, "10000", &rc);
+    EXPECT_EQ(rc, VKE_NOT_DONE);
+    ASSERT_EQ(seen.size(), 2u) << "the dialog, then why";
+    EXPECT_EQ(seen[1].text, "画像のサイズを変換できませんでした。\n\n80000 x 60000 ピクセルは、画像として扱える大きさを超えています。");
+    EXPECT_TRUE(TakeShot(page) == before);
+    EXPECT_EQ(page->GetModifiedFlag(), 0);
+    // No step, and the redo step still there.
+    EXPECT_EQ(UndoSteps(page), 0);
+    ASSERT_EQ(page->EditRdo(), VKE_OK);
+    EXPECT_EQ(page->GetIci()->dRotate, 90);
+    EXPECT_TRUE(reports.Names().empty()) << reports.Names()[0];
 }

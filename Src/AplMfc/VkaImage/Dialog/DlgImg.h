@@ -377,9 +377,9 @@ private:
     // The scale of the drawing area into the record.
     void ReadScale();
     // One change of the image (DlgImgRot.cpp): its name for reports, its undo step kind, whether
-    // the view starts afresh with the new image, the message when the image cannot be made (0
-    // none), and whether it is a direct one (the step recorded as it stands, the page neither
-    // marked modified nor focused: a stored page state applied).
+    // the view starts afresh with the new image, the headline said when the image cannot be made
+    // (followed by why), and whether it is a direct one (the step recorded as it stands, nothing
+    // said, the page neither marked modified nor focused: a stored page state applied).
     struct ImgChg {
         const char* name;
         int step;
@@ -387,12 +387,26 @@ private:
         int failMsg;
         bool direct;
     };
-    // The one road of image changes: tracking ended; the undo step (a change whose step cannot
-    // be recorded does not happen: 27576 unless direct); make() makes the new image from the
-    // page's (0 or -13 made); attached at the page's scale in its place (the old image stays on
-    // failure); settle() (may be empty) once it stands; modified and the focus. 1 without an
-    // image or when the platform refused; failures traced under the change's name.
-    int ChangeImage(const ImgChg& chg, const std::function<int(HBITMAP*)>& make, const std::function<void()>& settle);
+    // The one road of image changes: tracking ended; make() makes the new image from the page's
+    // (0 or -13 made) while the page stays as it is (memory short: the page's undo steps given up
+    // and make() once more, said); only then the undo step of the page as it was (a change
+    // whose step cannot be recorded does not happen: 27576 unless direct), so a change that
+    // does not happen leaves none; leave() (may be empty) as the old image goes; attached at the
+    // page's scale in its place (the old image stays on failure); settle() (may be empty) once it
+    // stands; modified and the focus. 1 without an image or when the platform refused; failures
+    // traced under the change's name.
+    int ChangeImage(const ImgChg& chg, const std::function<int(HBITMAP*)>& make, const std::function<void()>& leave,
+                    const std::function<void()>& settle);
+    // Runs op; when it finds memory short (-8) and the page has undo or redo steps, they are given
+    // up (their pictures freed unless the page shows them) and op runs once more (*gaveUp true).
+    int WithRoom(const std::function<int()>& op, bool* gaveUp);
+    // The page's undo history started afresh: no undo or redo steps (untraced).
+    int RestartHistory();
+    // The one box of an image change, undo, redo or save that met trouble: the text (may be
+    // empty) and, when the page's undo steps were given up for memory, that too.
+    static void SayOutcome(const CString& text, bool gaveUp);
+    // A headline (0 none) followed by why an error (below 0) stopped the operation.
+    static CString Why(int headline, int rc);
     // Edit and image changes (DlgImgEdt.cpp, DlgImgRot.cpp).
     // Whether the drawing area has the focus.
     bool DraFocused();
@@ -535,8 +549,8 @@ private:
     int SelectOwnTab(int* previous);
     void SelectTabAgain(int previous);
     // 32830 with the path, for an error its text, and why the file could not be written (a
-    // Win32 error; none for 0).
-    static void MsgCannotSave(const char* path, int rc, DWORD why = 0);
+    // Win32 error; none for 0); the undo steps given up for it, if so.
+    static void MsgCannotSave(const char* path, int rc, DWORD why = 0, bool gaveUp = false);
     // After a save: the file opened as a page of its own (the selected-image page), or this page
     // named after the file of that type, its image kept.
     int OpenSavedAsPage(const char* path);

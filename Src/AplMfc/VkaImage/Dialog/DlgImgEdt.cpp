@@ -4,6 +4,7 @@
 #define CMN_MODULE "Src\\AplMfc\\VkaImage\\Dialog\\DlgImgEdt"
 #include "DlgImg.h"
 #include "CmnImg.h"
+#include "CmnRes.h"
 #include "Halcor.h"
 #include "HalcorRes.h"
 #include "HalcorViw.h"
@@ -80,7 +81,9 @@ int DlgImg::EditUnd()
     // The panel's values belong to the present state that redo returns to.
     if (IsCurPage()) GetPoi();
     int rc = VkeSubEditUnd(Sub(), m_hWnd, m_pEui, StepChange, VkaCodIci, m_pIci, 0);
-    return rc == VKE_OK || rc == VKE_ERR_NOT_FOUND ? rc : Fail("EditUnd", rc);
+    if (rc == VKE_OK || rc == VKE_ERR_NOT_FOUND) return rc;
+    SayOutcome(Why(IDS_DLGIMG_UNDO_FAIL, rc), false);
+    return Fail("EditUnd", rc);
 }
 
 int DlgImg::EditRdo()
@@ -92,7 +95,49 @@ int DlgImg::EditRdo()
     if (flag != 1) return VKE_NOT_DONE;
     EndTracking();
     int rc = VkeSubEditRdo(Sub(), m_hWnd, m_pEui);
-    return rc == VKE_OK || rc == VKE_ERR_NOT_FOUND ? rc : Fail("EditRdo", rc);
+    if (rc == VKE_OK || rc == VKE_ERR_NOT_FOUND) return rc;
+    SayOutcome(Why(IDS_DLGIMG_REDO_FAIL, rc), false);
+    return Fail("EditRdo", rc);
+}
+
+// ---- Room for a change ----
+
+int DlgImg::WithRoom(const std::function<int()>& op, bool* gaveUp)
+{
+    *gaveUp = false;
+    int rc = op();
+    if (rc != VKE_ERR_MEMORY) return rc;
+    EditFlag flags;
+    VkeSubInitEditFlag(Sub(), &flags);
+    if (VkeSubGetEditFlag(Sub(), m_pEui, &flags) != VKE_OK || (flags.iUnd != 1 && flags.iRdo != 1)) return rc;
+    // The present state stays the page's own: only the pictures the steps alone hold go, and
+    // they are gone even when the fresh history cannot start.
+    *gaveUp = true;
+    rc = RestartHistory();
+    return rc == VKE_OK ? op() : rc;
+}
+
+int DlgImg::RestartHistory()
+{
+    VkeSubTermEui(Sub(), m_hWnd, &m_pEui);
+    return VkeSubInitEui(Sub(), m_hWnd, &m_pEui);
+}
+
+CString DlgImg::Why(int headline, int rc)
+{
+    CString text = headline ? theCmnSub.GetMsgStr(headline) : CString();
+    if (rc < 0) text += theCmnSub.GetMsgStr(rc);
+    return text;
+}
+
+void DlgImg::SayOutcome(const CString& text, bool gaveUp)
+{
+    // Alone the note says why the steps went; after a failure, which already says it, only that
+    // they went.
+    CString said = text;
+    if (gaveUp && said.IsEmpty()) said = theCmnSub.GetMsgStr(IDS_DLGIMG_STEPS_GIVEN_UP);
+    else if (gaveUp) said += "\n\n" + theCmnSub.GetMsgStr(IDS_DLGIMG_STEPS_GONE);
+    if (!said.IsEmpty()) theCmnSub.MsgBox(said, MB_OK | MB_ICONEXCLAMATION);
 }
 
 // ---- Cut and copy ----
@@ -146,7 +191,8 @@ int DlgImg::CopyToClb(const char* name)
 int DlgImg::CutWith(const char* name, const std::function<int(HBITMAP*)>& make)
 {
     if (!m_bInitImg) return Fail(name, VKE_ERR_NOT_INIT);
-    return ChangeImage(ImgChg{name, StepCut, 1, 0, false}, make, [this, name] { CopyToClb(name); });
+    return ChangeImage(ImgChg{name, StepCut, 1, IDS_DLGIMG_CUT_FAIL, false}, make, nullptr,
+                       [this, name] { CopyToClb(name); });
 }
 
 int DlgImg::EditCutDirect()
@@ -241,7 +287,9 @@ int DlgImg::SaveState()
     if (!m_bInitImg) return Fail("SaveState", VKE_ERR_NOT_INIT);
     if (!DraFocused() || !m_pIci->pthImg.hImg) return VKE_NOT_DONE;
     EndTracking();
-    return SetEud(StepChange);
+    int rc = SetEud(StepChange);
+    if (rc != VKE_OK) SayOutcome(theCmnSub.GetMsgStr(IDS_CMN_SYS_MEMORY), false);
+    return rc;
 }
 
 // ---- The commands ----

@@ -35,8 +35,7 @@ int DlgImg::OpenImageFile(const char* path, int pasted)
     m_bModified = pasted;
     if (IsSelImgPage()) {
         // The page that follows the file list starts its undo history afresh with each file.
-        VkeSubTermEui(Sub(), m_hWnd, &m_pEui);
-        int rc = VkeSubInitEui(Sub(), m_hWnd, &m_pEui);
+        int rc = RestartHistory();
         if (rc != VKE_OK) return Fail("OpenImageFile", rc);
         m_bSaved = 0;
     }

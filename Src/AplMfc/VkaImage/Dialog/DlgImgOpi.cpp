@@ -94,7 +94,7 @@ int DlgImg::RotateImageDirect(double degrees)
     if (degrees != 90 && degrees != 180 && degrees != 270) return Fail("RotateImageDirect", VKE_ERR_ARG);
     const HBITMAP img = m_pIci->pthImg.hImg;
     return ChangeImage(ImgChg{"RotateImageDirect", StepChange, 0, 0, true},
-                       [&](HBITMAP* out) { return theCmnImg.RotateImage(out, img, degrees); }, nullptr);
+                       [&](HBITMAP* out) { return theCmnImg.RotateImage(out, img, degrees); }, nullptr, nullptr);
 }
 
 int DlgImg::ReflectImageDirect(int direction)
@@ -103,5 +103,5 @@ int DlgImg::ReflectImageDirect(int direction)
     if (direction != 0 && direction != 1) return Fail("ReflectImageDirect", VKE_ERR_ARG);
     const HBITMAP img = m_pIci->pthImg.hImg;
     return ChangeImage(ImgChg{"ReflectImageDirect", StepChange, 0, 0, true},
-                       [&](HBITMAP* out) { return theCmnImg.ReflectImage(out, img, direction); }, nullptr);
+                       [&](HBITMAP* out) { return theCmnImg.ReflectImage(out, img, direction); }, nullptr, nullptr);
 }

@@ -22,29 +22,37 @@ enum { OriLandscape = 3, OriPortrait = 4 };
 
 // ---- The one road of image changes ----
 
-int DlgImg::ChangeImage(const ImgChg& chg, const std::function<int(HBITMAP*)>& make, const std::function<void()>& settle)
+int DlgImg::ChangeImage(const ImgChg& chg, const std::function<int(HBITMAP*)>& make,
+                        const std::function<void()>& leave, const std::function<void()>& settle)
 {
     if (!m_bInitImg) return Fail(chg.name, VKE_ERR_NOT_INIT);
     EndTracking();
     const CmnVarPthImg& img = m_pIci->pthImg;
     if (!img.hImg) return VKE_NOT_DONE;
-    int rc = chg.direct ? VkeSubSetEud(Sub(), m_hWnd, m_pEui, chg.step, chg.step, VkaCodIci, m_pIci, 0)
-                        : SetEud(chg.step);
+    HBITMAP made = nullptr;
+    bool gaveUp = false;
+    auto attempt = [&] {
+        theCmnImg.CloseImage(&made);
+        return make(&made);
+    };
+    int rc = chg.direct ? attempt() : WithRoom(attempt, &gaveUp);
+    if ((rc == VKE_OK || rc == VKE_ERR_CUT) && !made) rc = VKE_ERR_SYSTEM;
+    if (rc != VKE_OK && rc != VKE_ERR_CUT) {
+        theCmnImg.CloseImage(&made);
+        if (!chg.direct) SayOutcome(Why(chg.failMsg, rc), gaveUp);
+        return rc == VKE_NOT_DONE ? rc : Fail(chg.name, rc);
+    }
+    // The page as it was; nothing changes that could not be undone.
+    rc = chg.direct ? VkeSubSetEud(Sub(), m_hWnd, m_pEui, chg.step, chg.step, VkaCodIci, m_pIci, 0)
+                    : SetEud(chg.step);
     if (rc != VKE_OK) {
-        // Nothing changes that could not be undone.
-        if (!chg.direct) theCmnSub.MsgBoxById(IDS_CMN_SYS_MEMORY, MB_OK | MB_ICONSTOP);
+        theCmnImg.CloseImage(&made);
+        if (!chg.direct) SayOutcome(theCmnSub.GetMsgStr(IDS_CMN_SYS_MEMORY), gaveUp);
         return Fail(chg.name, rc);
     }
     // A view that starts afresh forgets the frame: it goes from the window first.
     if (chg.reset == 1) ClearFrame();
-    HBITMAP made = nullptr;
-    rc = make(&made);
-    if ((rc == VKE_OK || rc == VKE_ERR_CUT) && !made) rc = VKE_ERR_SYSTEM;
-    if (rc != VKE_OK && rc != VKE_ERR_CUT) {
-        theCmnImg.CloseImage(&made);
-        if (chg.failMsg) theCmnSub.MsgBoxById(chg.failMsg, MB_OK | MB_ICONEXCLAMATION);
-        return rc == VKE_NOT_DONE ? rc : Fail(chg.name, rc);
-    }
+    if (leave) leave();
     Adi adi = {made,           img.iTypImg,       img.fXRes,         img.fYRes, img.bKnown,
                m_pIci->iModeSca, m_pIci->lScaNum, m_pIci->lScaDen, chg.reset, 0};
     rc = AttachDIB(adi);
@@ -55,6 +63,7 @@ int DlgImg::ChangeImage(const ImgChg& chg, const std::function<int(HBITMAP*)>& m
         m_bModified = 1;
         SetFocusDra();
     }
+    if (gaveUp) SayOutcome(CString(), gaveUp);
     return rc == VKE_OK ? rc : Fail(chg.name, rc);
 }
 
@@ -214,9 +223,9 @@ int DlgImg::RotateImage(double degrees)
         frame = FrmRotate(ici.rctFrm, turn, ImageSize());
         // The orientation as it was: attaching the turned image makes a following one follow.
         setting = PagePoi().pri.iOrientation;
-        hidden = HideFrame();
         return theCmnImg.RotateImage(out, ici.pthImg.hImg, degrees);
     };
+    auto leave = [&] { hidden = HideFrame(); };
     auto settle = [&] {
         ScrollToMiddle(FrmTurnMiddle(before, turn));
         ici.dRotate += degrees;
@@ -224,7 +233,7 @@ int DlgImg::RotateImage(double degrees)
         if (turn != 180) TurnPaper(setting);
         if (hidden) ShowMovedFrame(frame, true, "RotateImage");
     };
-    int rc = ChangeImage(ImgChg{"RotateImage", StepChange, 0, IDS_DLGIMG_ROTATE_FAIL, false}, make, settle);
+    int rc = ChangeImage(ImgChg{"RotateImage", StepChange, 0, IDS_DLGIMG_ROTATE_FAIL, false}, make, leave, settle);
     if (rc != VKE_OK && hidden) RestoreFrame();
     return rc;
 }
@@ -241,16 +250,16 @@ int DlgImg::ReflectImage(int direction)
     auto make = [&](HBITMAP* out) {
         before = ViewNow();
         frame = FrmReflect(ici.rctFrm, direction, ImageSize());
-        hidden = HideFrame();
         return theCmnImg.ReflectImage(out, ici.pthImg.hImg, direction);
     };
+    auto leave = [&] { hidden = HideFrame(); };
     auto settle = [&] {
         ScrollToMiddle(FrmMirrorMiddle(before, direction));
         int& flipped = direction == 1 ? ici.bFlpTb : ici.bFlpLr;
         flipped = flipped ? 0 : 1;
         if (hidden) ShowMovedFrame(frame, false, "ReflectImage");
     };
-    int rc = ChangeImage(ImgChg{"ReflectImage", StepChange, 0, IDS_DLGIMG_REFLECT_FAIL, false}, make, settle);
+    int rc = ChangeImage(ImgChg{"ReflectImage", StepChange, 0, IDS_DLGIMG_REFLECT_FAIL, false}, make, leave, settle);
     if (rc != VKE_OK && hidden) RestoreFrame();
     return rc;
 }
@@ -277,13 +286,20 @@ int DlgImg::CnvSiz()
     int w = 0, h = 0;
     rc = dialog.GetSize(&w, &h);
     if (rc != VKE_OK) return Fail("CnvSiz", rc);
+    // A size no picture of this depth can have is said before anything changes.
+    if (!CmnImg::IsPictureSize(w, h, m_pIci->pthImg.iBitCnt)) {
+        CString size;
+        size.Format(theCmnSub.GetMsgStr(IDS_DLGIMG_TOO_LARGE), w, h);
+        SayOutcome(theCmnSub.GetMsgStr(IDS_DLGIMG_CONVERT_FAIL) + size, false);
+        return VKE_NOT_DONE;
+    }
     // The same size is a plain copy.
     const int mode = w == sw && h == sh ? 0 : theCmnAppInf.iModeStretch;
     const HBITMAP img = m_pIci->pthImg.hImg;
     auto make = [&](HBITMAP* out) {
         return theCmnImg.StretchDIB(out, w, h, img, src.left, src.top, sw, sh, 0, nullptr, mode);
     };
-    return ChangeImage(ImgChg{"CnvSiz", StepChange, 1, 0, false}, make, nullptr);
+    return ChangeImage(ImgChg{"CnvSiz", StepChange, 1, IDS_DLGIMG_CONVERT_FAIL, false}, make, nullptr, nullptr);
 }
 
 // ---- The commands ----

@@ -145,27 +145,33 @@ int DlgImg::SaveImageFile(const char* path, int type, int quality)
     // (-13) is saved all the same.
     SaveBitmap bitmap(img.hImg);
     const bool shownSize = theAppInf.svi.bOrgSiz != 1 && (ici.iShwWidth != img.iWidth || ici.iShwHeight != img.iHeight);
-    int rc = shownSize ? bitmap.Stretch(ici.iShwWidth, ici.iShwHeight, img.iWidth, img.iHeight) : VKE_OK;
-    // The engine replaces an existing file only once the new one is written whole.
     DWORD why = 0;
-    if (rc == VKE_OK || rc == VKE_ERR_CUT) {
-        rc = theCmnImg.SaveImage(path, bitmap.Get(), type, img.fXRes, img.fYRes, quality);
-        why = rc == VKE_NOT_DONE ? ::GetLastError() : 0;
-    }
+    bool gaveUp = false;
+    int rc = WithRoom(
+        [&] {
+            int made = shownSize ? bitmap.Stretch(ici.iShwWidth, ici.iShwHeight, img.iWidth, img.iHeight) : VKE_OK;
+            if (made != VKE_OK && made != VKE_ERR_CUT) return made;
+            // The engine replaces an existing file only once the new one is written whole.
+            int saved = theCmnImg.SaveImage(path, bitmap.Get(), type, img.fXRes, img.fYRes, quality);
+            why = saved == VKE_NOT_DONE ? ::GetLastError() : 0;
+            return saved;
+        },
+        &gaveUp);
     if (rc != VKE_OK) {
-        MsgCannotSave(path, rc, why);
+        MsgCannotSave(path, rc, why, gaveUp);
         return rc == VKE_NOT_DONE ? rc : Fail("SaveImageFile", rc);
     }
+    SayOutcome(CString(), gaveUp);
     SetModifiedFlag(0);
     return IsSelImgPage() ? OpenSavedAsPage(path) : TakeSavedFile(path, type);
 }
 
-void DlgImg::MsgCannotSave(const char* path, int rc, DWORD why)
+void DlgImg::MsgCannotSave(const char* path, int rc, DWORD why, bool gaveUp)
 {
     CString text;
     text.Format(theCmnSub.GetMsgStr(IDS_VKA_CANNOT_SAVE), path);
     if (rc < 0) text += "\n\n" + theCmnSub.GetMsgStr(rc);
-    theCmnSub.MsgBox(theCmnSub.WithWriteErr(text, why), MB_OK | MB_ICONEXCLAMATION);
+    SayOutcome(theCmnSub.WithWriteErr(text, why), gaveUp);
 }
 
 // The page that follows the file list keeps following it: the saved file opens as a page of its

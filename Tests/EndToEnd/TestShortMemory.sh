@@ -1,0 +1,163 @@
+#!/usr/bin/env bash
+# Memory short, under a real cap: the 6000 x 4000 photo opened, then the program's address space
+# capped (prlimit, util-linux) at what it uses plus room for a few more pictures, and the photo
+# turned again and again. Each undo step holds the picture it keeps (no copy), so the turns go on
+# until a new picture finds no room: then the page's undo steps are given up, the turn is made
+# all the same and the box says why. Ctrl+Z brings the picture before that turn back and Ctrl+Y
+# the turned one, with no room needed; the page saves. Before the turns, a conversion to 1000 % is
+# a size no picture can have and one to 540 % finds no room: each says why, and neither leaves an
+# undo step or keeps memory.
+source "$(dirname "$0")/VktE2e.sh"
+vk_e2e_begin
+
+dir=$VK_E2E_TMP/img
+mkdir -p "$dir"
+cp "$VK_BUILD/tests/WalkData/big.jpg" "$dir/photo.jpg"
+printf '[Application Information]\r\nbOpnSmpImg=0\r\nSvi_amSavDir=%s\r\nSvi_iImgType=1\r\nSvi_lQltJpg=90\r\nSvi_bOrgSiz=1\r\nSvi_bChkExt=1\r\n' \
+  "$(vk_e2e_path "$dir")" >"$VK_E2E_BIN/Pictavo.ini"
+# The picture's bytes as a bitmap holds them (24 bits a pixel), in KB.
+picture=$((6000 * 4000 * 3 / 1024))
+
+vk_e2e_open_image first "$dir/photo.jpg"
+vk_e2e_click $((ax + aw / 2)) $((ay + ah / 2))
+vk_e2e_idle "$frame"
+program=$(pgrep -P "$first") || vk_e2e_fail "no program process under $first"
+vsz() { ps -o vsz= -p "$program" | tr -d ' '; }
+cap=$(($(vsz) + 5 * picture))
+prlimit --pid "$program" --as=$((cap * 1024)) || vk_e2e_fail "prlimit refused the cap"
+vk_e2e_log "address space $(vsz) KB, capped at $cap KB"
+
+# undo_on: whether the tool bar's undo button is enabled (1) or not (0).
+undo_on() { vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" enabled "$frame" 57643 | tr -d '\r'; }
+# box_now: the message box standing now, if any ($VK_BOX, $VK_BOX_TEXT).
+box_now()
+{
+  local line
+  line=$(vk_e2e_find '#32770' '^Pictavo$')
+  [ -n "$line" ] || return 1
+  VK_BOX=$(cut -f1 <<<"$line")
+  VK_BOX_TEXT=$(vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" text "$VK_BOX" 2>/dev/null | tr -d '\r')
+}
+# same_area A B: the drawing area of screenshots A and B alike, pixel for pixel.
+same_area()
+{
+  vk_e2e_area_of "$1"
+  vk_e2e_area_of "$2"
+  [ "$(vk_e2e_differ "$VK_E2E_OUT/$1-area.png" "$VK_E2E_OUT/$2-area.png")" = 0 ]
+}
+
+# convert_at PERCENT: the convert-size dialog (画像, サイズ変換) in its percent form, PERCENT typed
+# over its box, and "実行"; the box that follows in $VK_BOX_TEXT, answered.
+convert_at()
+{
+  vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" command "$frame" 32773
+  local box x y w h
+  box=$(vk_e2e_wait_window '#32770' '^サイズ変換$')
+  sleep 0.5
+  read -r x y w h < <(vk_e2e_children "$box" | awk -F'\t' -v t="倍率指定 (%)" '$3 == t { print $2; exit }') ||
+    vk_e2e_fail "no 倍率指定 (%) in the convert-size dialog"
+  vk_e2e_click $((x + 6)) $((y + h / 2))
+  sleep 0.3
+  vk_e2e_key End shift+Home
+  xdotool type --delay 50 "$1"
+  sleep 0.3
+  vk_e2e_press "$box" 1
+  vk_e2e_wait_box
+  vk_e2e_shot "converted-$1"
+  vk_e2e_press "$VK_BOX" 1
+  vk_e2e_idle "$frame"
+}
+# One turn, so that the page has an undo step. A conversion to 540 % (32400 x 21600: 29 pictures'
+# bytes, a size a picture can have) finds no room, gives that step up and still finds none; those
+# after it, and the ones to 1000 % (a size no picture can have), leave the page as it was, without
+# a step, and keep no memory.
+vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" command "$frame" 32774
+sleep 0.5
+vk_e2e_idle "$frame"
+vk_e2e_shot before-converting
+[ "$(undo_on)" = 1 ] || vk_e2e_fail "the turn left no undo step"
+convert_at 540
+vk_e2e_expect_text '画像のサイズを変換できませんでした。\n\nメモリが不足しています。\n\nこの頁の「元に戻す」の記録は'
+[ "$(undo_on)" = 0 ] || vk_e2e_fail "the step given up for the conversion is still there"
+before=$(vsz)
+for i in 1 2 3; do
+  convert_at 1000
+  vk_e2e_expect_text '画像のサイズを変換できませんでした。\n\n'
+  vk_e2e_expect_text '40000 x 60000 ピクセルは、画像として扱える大きさを超えています。'
+  [ "$(undo_on)" = 0 ] || vk_e2e_fail "a conversion to 1000 % left an undo step"
+  convert_at 540
+  vk_e2e_expect_text '画像のサイズを変換できませんでした。\n\nメモリが不足しています。'
+  [ "$(undo_on)" = 0 ] || vk_e2e_fail "a conversion to 540 % that found no room left an undo step"
+done
+vk_e2e_log "after six refused conversions: address space $before KB, then $(vsz) KB"
+vk_e2e_shot converted
+same_area converted before-converting || vk_e2e_fail "a conversion that did not happen changed the picture"
+[ $(($(vsz) - before)) -lt $((picture / 2)) ] || vk_e2e_fail "the refused conversions kept memory: $before KB, then $(vsz) KB"
+
+# Turns (画像, 90度回転) until one says something: each new picture is kept by the next turn's
+# step, so the room runs out within a few dozen.
+vk_e2e_shot turn-0
+turns=0
+while ! box_now; do
+  [ $turns -lt 60 ] || vk_e2e_fail "60 turns and memory never ran short (cap $cap KB, now $(vsz) KB)"
+  turns=$((turns + 1))
+  vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" command "$frame" 32774
+  sleep 0.5
+  vk_e2e_idle "$frame" 0.3
+  box_now && break
+  vk_e2e_shot "turn-$turns"
+  rm -f "$VK_E2E_OUT/turn-$((turns - 2)).png"
+done
+vk_e2e_log "turn $turns found memory short: $VK_BOX_TEXT"
+vk_e2e_shot memory-short
+vk_e2e_expect_text 'メモリが不足したため、この頁の「元に戻す」の記録を破棄しました。'
+vk_e2e_press "$VK_BOX" 1
+vk_e2e_idle "$frame"
+vk_e2e_shot turned
+same_area turned "turn-$((turns - 1))" && vk_e2e_fail "the turn that gave up the undo steps did not turn the picture"
+[ "$(undo_on)" = 1 ] || vk_e2e_fail "the turn that gave up the older steps left none to undo it"
+
+# Ctrl+Z: the picture before that turn, with no room for another picture needed; then nothing
+# further to undo. Ctrl+Y: the turned one again.
+vk_e2e_key ctrl+z
+sleep 0.5
+vk_e2e_idle "$frame"
+box_now && vk_e2e_fail "undo says: $VK_BOX_TEXT"
+vk_e2e_shot undone
+same_area undone "turn-$((turns - 1))" || vk_e2e_fail "undo did not bring the picture before the turn back"
+[ "$(undo_on)" = 0 ] || vk_e2e_fail "an older undo step is left"
+vk_e2e_key ctrl+y
+sleep 0.5
+vk_e2e_idle "$frame"
+box_now && vk_e2e_fail "redo says: $VK_BOX_TEXT"
+vk_e2e_shot redone
+same_area redone turned || vk_e2e_fail "redo did not bring the turned picture back"
+
+# Ctrl+S: saved as JPEG at its own size, turned as the page shows it.
+vk_e2e_key ctrl+s
+dialog=$(vk_e2e_wait_window '#32770' '保存')
+sleep 1
+vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" set-text "$dialog" 1152 saved.jpg ||
+  vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" set-text "$dialog" 1148 saved.jpg ||
+  vk_e2e_fail "the save dialog has no name box"
+vk_e2e_press "$dialog" 1
+until=$((SECONDS + VK_E2E_TIMEOUT))
+until [ -f "$dir/saved.jpg" ] && [ -z "$(vk_e2e_find '#32770' '保存')" ]; do
+  box_now && vk_e2e_fail "the save says: $VK_BOX_TEXT"
+  [ $SECONDS -lt $until ] || vk_e2e_fail "nothing saved: $(ls "$dir")"
+  sleep 0.3
+done
+vk_e2e_idle "$frame"
+box_now && vk_e2e_fail "the save says: $VK_BOX_TEXT"
+size=$(identify -format '%w x %h' "$dir/saved.jpg")
+# One turn before the conversions, and the turns since.
+if [ $((turns % 2)) = 0 ]; then wanted='4000 x 6000'; else wanted='6000 x 4000'; fi
+[ "$size" = "$wanted" ] || vk_e2e_fail "the saved picture is $size, not $wanted"
+
+vk_e2e_close "$frame"
+# A question about the changed page, should there be one, is answered "いいえ".
+sleep 2
+box_now && vk_e2e_press "$VK_BOX" 7
+vk_e2e_wait_exit "$first"
+[ "$VK_E2E_STATUS" -eq 0 ] || vk_e2e_fail "the program ended with $VK_E2E_STATUS"
+vk_e2e_log "passed"
