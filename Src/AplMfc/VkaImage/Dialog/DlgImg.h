@@ -414,8 +414,9 @@ private:
     // from outside the page but for a text box or drawing area (a panel's button or check box,
     // the tabs); a control of the page keeps its own.
     bool EditsImage();
-    // The page's own edit-availability record / one word of it.
-    int PageEditFlag(EditFlag* flags);
+    // The page's own edit-availability record (paste false: its paste word 0, the clipboard not
+    // asked) / one word of it.
+    int PageEditFlag(EditFlag* flags, bool paste = true);
     int EditWord(int EditFlag::*word, int* out, const char* name);
     // The part cut and copied: the shown frame, else the whole image (image pixels).
     RECT EditSrc();

@@ -18,7 +18,7 @@ VkiSub* Sub() { return theCmnAppInf.pSub; }
 
 // ---- Availability ----
 
-int DlgImg::PageEditFlag(EditFlag* flags)
+int DlgImg::PageEditFlag(EditFlag* flags, bool paste)
 {
     if (!flags) return Fail("GetEditFlag", VKE_ERR_ARG);
     VkeSubInitEditFlag(Sub(), flags);
@@ -26,8 +26,8 @@ int DlgImg::PageEditFlag(EditFlag* flags)
     int rc = VkeSubGetEditFlag(Sub(), m_pEui, flags);
     flags->iCut = flags->iCpy = IsExistDIBHandle();
     int image = 0;
-    if (::IsClipboardFormatAvailable(CF_HDROP)) image = 1;
-    else theCmnImg.IsExistClbDIB(&image);
+    if (paste && ::IsClipboardFormatAvailable(CF_HDROP)) image = 1;
+    else if (paste) theCmnImg.IsExistClbDIB(&image);
     flags->iPst = image == 1 ? 1 : 0;
     return rc == VKE_OK ? rc : Fail("GetEditFlag", rc);
 }
@@ -36,7 +36,9 @@ int DlgImg::EditWord(int EditFlag::*word, int* out, const char* name)
 {
     if (!out) return Fail(name, VKE_ERR_ARG);
     EditFlag flags;
-    int rc = PageEditFlag(&flags);
+    // Only paste asks the clipboard: undo, redo, cut and copy are answered without it (the tool
+    // bar asks them at every idle moment, and an undo asks its own first).
+    int rc = PageEditFlag(&flags, word == &EditFlag::iPst);
     *out = flags.*word;
     return rc;
 }
