@@ -4,10 +4,9 @@
 // 57644 (its redo, then undone again untimed) given to the frame (sent, so that they return once
 // handled; the dialog's OK posted, then the frame waited for), each timed until the program is
 // idle with nothing of the drawing area left to paint. Against each: the bare engine call on the
-// same picture in this process plus one snapshot (VkeDrwCopyDIB, the undo step; for the undo a
-// copy of the converted image, which it keeps, and of the full-sized one, which it puts back; for
-// the redo a copy of the converted one), plus a full redraw of
-// the area (InvalidateRect) timed in the program (at most 1.3 x). Then a fresh start takes ten
+// same picture in this process (none for the undo and the redo: an undo step holds the page's
+// picture itself, so a step, its undo and its redo copy no pixels), plus a full redraw of the
+// area (InvalidateRect) timed in the program (at most 1.3 x). Then a fresh start takes ten
 // turns: its working set's growth beside ten bitmaps' bytes (at most 1.05 x). Medians of 3; a
 // run that stops names the step that did not end.
 //
@@ -127,21 +126,16 @@ bool TenTurns(HWND frame, HANDLE process, BenchSeen* seen, double* before, doubl
     return true;
 }
 
-// Milliseconds of the bare calls: make(out) and then one snapshot copy of each source, all
-// closed again.
-double Bare(VkiDrw* drw, const std::vector<HBITMAP>& sources, const std::function<int(HBITMAP*)>& make)
+// Milliseconds of the bare call make(out), its result closed again.
+double Bare(VkiDrw* drw, const std::function<int(HBITMAP*)>& make)
 {
     std::vector<double> times;
     for (int i = 0; i < kRuns; ++i) {
         HBITMAP out = nullptr;
-        std::vector<HBITMAP> copies(sources.size(), nullptr);
         const double start = BenchNow();
-        int rc = make ? make(&out) : 0;
-        for (size_t k = 0; k < copies.size(); ++k)
-            if (rc == 0) rc = VkeDrwCopyDIB(drw, &copies[k], sources[k]);
+        int rc = make(&out);
         times.push_back((BenchNow() - start) * 1000);
         VkeDrwCloseImage(drw, &out);
-        for (HBITMAP& c : copies) VkeDrwCloseImage(drw, &c);
         if (rc != 0) return -1;
     }
     return BenchMedian(times);
@@ -158,23 +152,16 @@ int main()
     HBITMAP picture = BenchOpenPicture(engine.drw, big);
     if (!picture) return 1;
     VkiDrw* drw = engine.drw;
-    const double turn = Bare(drw, {picture}, [&](HBITMAP* out) { return VkeDrwRotateImage(drw, out, picture, 90); });
-    const double flip = Bare(drw, {picture}, [&](HBITMAP* out) { return VkeDrwReflectImage(drw, out, picture, 1); });
-    auto convert = [&](HBITMAP* out) {
+    const double turn = Bare(drw, [&](HBITMAP* out) { return VkeDrwRotateImage(drw, out, picture, 90); });
+    const double flip = Bare(drw, [&](HBITMAP* out) { return VkeDrwReflectImage(drw, out, picture, 1); });
+    const double stretch = Bare(drw, [&](HBITMAP* out) {
         return VkeDrwStretchDIB(drw, out, 3000, 2000, picture, 0, 0, 6000, 4000, 0, nullptr, HALFTONE);
-    };
-    const double stretch = Bare(drw, {picture}, convert);
-    // The undo of the conversion keeps the converted image and puts the full-sized one back; its
-    // redo puts the converted one back.
-    HBITMAP converted = nullptr;
-    const double copies = convert(&converted) == 0 ? Bare(drw, {converted, picture}, nullptr) : -1;
-    const double copy1 = converted ? Bare(drw, {converted}, nullptr) : -1;
-    VkeDrwCloseImage(drw, &converted);
+    });
     DIBSECTION ds = {};
     GetObjectA(picture, sizeof(ds), &ds);
     const double bitmapMB = static_cast<double>(ds.dsBm.bmWidthBytes) * ds.dsBm.bmHeight / (1024.0 * 1024.0);
     VkeDrwCloseImage(drw, &picture);
-    if (turn < 0 || flip < 0 || stretch < 0 || copies < 0 || copy1 < 0) {
+    if (turn < 0 || flip < 0 || stretch < 0) {
         fprintf(stderr, "a bare call failed\n");
         return 1;
     }
@@ -197,11 +184,11 @@ int main()
         const std::vector<double>& times;
         double bare;
         const char* bareWhat;
-    } rows[] = {{"turn by 90 (32774)", t.turn, turn, "VkeDrwRotateImage + CopyDIB"},
-                {"flip (32777)", t.flip, flip, "VkeDrwReflectImage + CopyDIB"},
-                {"convert to 50 % (32773, OK)", t.convert, stretch, "VkeDrwStretchDIB + CopyDIB"},
-                {"undo (57643)", t.undo, copies, "CopyDIB of 50 % and of 100 %"},
-                {"redo (57644)", t.redo, copy1, "CopyDIB of 50 %"}};
+    } rows[] = {{"turn by 90 (32774)", t.turn, turn, "VkeDrwRotateImage"},
+                {"flip (32777)", t.flip, flip, "VkeDrwReflectImage"},
+                {"convert to 50 % (32773, OK)", t.convert, stretch, "VkeDrwStretchDIB"},
+                {"undo (57643)", t.undo, 0, "the kept picture, no copy"},
+                {"redo (57644)", t.redo, 0, "the kept picture, no copy"}};
     bool met = true;
     for (const auto& r : rows) {
         const double took = BenchMedian(r.times), base = r.bare + redraw;
