@@ -580,23 +580,33 @@ TEST_F(EdtTest, StepsHoldThePagesPicturesAndUndoAndRedoBringThemBackWithoutACopy
 
 TEST_F(EdtTest, ASizeNoPictureCanHaveIsSaidAndTheHistoryStaysAsItWas)
 {
-    // 800 x 600 at 10000 %: 80000 x 60000 pixels of 24 bits, beyond the bytes a bitmap records.
-    DlgImg* page = PageWith(MakeNoiseDib(800, 600, 24, 12));
-    ASSERT_NE(page, nullptr);
-    ASSERT_EQ(page->RotateImage(90), VKE_OK);
-    ASSERT_EQ(page->EditUnd(), VKE_OK);
-    ASSERT_EQ(page->SetModifiedFlag(0), VKE_OK);
-    const Shot before = TakeShot(page);
-    int rc = 99;
-    const std::vector<VktMsgBox::Box> seen = ConvertSeen(page, "10000", &rc);
-    EXPECT_EQ(rc, VKE_NOT_DONE);
-    ASSERT_EQ(seen.size(), 2u) << "the dialog, then why";
-    EXPECT_EQ(seen[1].text, "画像のサイズを変換できませんでした。\n\n80000 x 60000 ピクセルは、画像として扱える大きさを超えています。");
-    EXPECT_TRUE(TakeShot(page) == before);
-    EXPECT_EQ(page->GetModifiedFlag(), 0);
-    // No step, and the redo step still there.
-    EXPECT_EQ(UndoSteps(page), 0);
-    ASSERT_EQ(page->EditRdo(), VKE_OK);
-    EXPECT_EQ(page->GetIci()->dRotate, 90);
+    // At 10000 %, beyond the bytes a bitmap records: 80000 x 60000 at 24 bits, and 40000 x 40000
+    // of a two-colour picture (200 MB at one bit, but a conversion averages into 24 bits).
+    const struct {
+        int bits, width, height;
+        const char* size;
+    } cases[] = {{24, 800, 600, "80000 x 60000"}, {1, 400, 400, "40000 x 40000"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.bits) + " bits");
+        DlgImg* page = PageWith(MakeNoiseDib(c.width, c.height, c.bits, 12));
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->RotateImage(90), VKE_OK);
+        ASSERT_EQ(page->EditUnd(), VKE_OK);
+        ASSERT_EQ(page->SetModifiedFlag(0), VKE_OK);
+        const Shot before = TakeShot(page);
+        int rc = 99;
+        const std::vector<VktMsgBox::Box> seen = ConvertSeen(page, "10000", &rc);
+        EXPECT_EQ(rc, VKE_NOT_DONE);
+        ASSERT_EQ(seen.size(), 2u) << "the dialog, then why";
+        EXPECT_EQ(seen[1].text, std::string("画像のサイズを変換できませんでした。\n\n") + c.size +
+                                    " ピクセルは、画像として扱える大きさを超えています。");
+        EXPECT_TRUE(TakeShot(page) == before);
+        EXPECT_EQ(page->GetModifiedFlag(), 0);
+        // No step, and the redo step still there.
+        EXPECT_EQ(UndoSteps(page), 0);
+        ASSERT_EQ(page->EditRdo(), VKE_OK);
+        EXPECT_EQ(page->GetIci()->dRotate, 90);
+        ASSERT_EQ(View()->ClosePage(Count() - 1, 1, 1, 0), VKE_OK);
+    }
     EXPECT_TRUE(reports.Names().empty()) << reports.Names()[0];
 }

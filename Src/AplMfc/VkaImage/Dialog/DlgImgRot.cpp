@@ -286,15 +286,17 @@ int DlgImg::CnvSiz()
     int w = 0, h = 0;
     rc = dialog.GetSize(&w, &h);
     if (rc != VKE_OK) return Fail("CnvSiz", rc);
-    // A size no picture of this depth can have is said before anything changes.
-    if (!CmnImg::IsPictureSize(w, h, m_pIci->pthImg.iBitCnt)) {
+    // The same size is a plain copy.
+    const int mode = w == sw && h == sh ? 0 : theCmnAppInf.iModeStretch;
+    // A size no picture of the depth it gets can have is said before anything changes (a
+    // HALFTONE stretch to another size of a picture with a colour table gives 24 bits).
+    const int depth = m_pIci->pthImg.iBitCnt;
+    if (!CmnImg::IsPictureSize(w, h, mode == HALFTONE && depth <= 8 ? 24 : depth)) {
         CString size;
         size.Format(theCmnSub.GetMsgStr(IDS_DLGIMG_TOO_LARGE), w, h);
         SayOutcome(theCmnSub.GetMsgStr(IDS_DLGIMG_CONVERT_FAIL) + size, false);
         return VKE_NOT_DONE;
     }
-    // The same size is a plain copy.
-    const int mode = w == sw && h == sh ? 0 : theCmnAppInf.iModeStretch;
     const HBITMAP img = m_pIci->pthImg.hImg;
     auto make = [&](HBITMAP* out) {
         return theCmnImg.StretchDIB(out, w, h, img, src.left, src.top, sw, sh, 0, nullptr, mode);
