@@ -21,7 +21,7 @@ picture=$((6000 * 4000 * 3 / 1024))
 vk_e2e_open_image first "$dir/photo.jpg"
 vk_e2e_click $((ax + aw / 2)) $((ay + ah / 2))
 vk_e2e_idle "$frame"
-program=$(pgrep -P "$first") || vk_e2e_fail "no program process under $first"
+program=$(pgrep -P "$first" -f "Pictavo\.exe") || vk_e2e_fail "no program process under $first"
 vsz() { ps -o vsz= -p "$program" | tr -d ' '; }
 cap=$(($(vsz) + 5 * picture))
 prlimit --pid "$program" --as=$((cap * 1024)) || vk_e2e_fail "prlimit refused the cap"
