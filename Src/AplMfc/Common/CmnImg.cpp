@@ -129,6 +129,11 @@ bool CmnImg::IsPictureSize(int width, int height, int bits)
     return row * height <= INT_MAX;
 }
 
+int CmnImg::StretchedBitCnt(int sourceBits, int mode, bool resized)
+{
+    return sourceBits <= 8 && mode == HALFTONE && resized ? 24 : sourceBits;
+}
+
 HBITMAP* CmnImg::Unshared(HBITMAP* inOut)
 {
     if (inOut && *inOut && LetGoShared(*inOut)) *inOut = nullptr;

@@ -133,6 +133,9 @@ public:
     // Whether a picture of that size and bit count can exist at all: its rows, each rounded up
     // to four bytes, within the largest int of bytes (the image size a bitmap records).
     static bool IsPictureSize(int width, int height, int bits);
+    // The bit count a stretch at the source's depth gives: 24 for a HALFTONE stretch to another
+    // size of a picture with a colour table (it holds the colours it averages), else the source's.
+    static int StretchedBitCnt(int sourceBits, int mode, bool resized);
     // The thumbnail of a shell item (LscFii's thumbnail size, the settings' stretch mode), from
     // the cache or made and cached; the item's icon drawn over background (may be null) when the
     // item is no image file the engine can read. mode 1 takes the lock, 0: the caller holds it.

@@ -255,7 +255,7 @@ TEST_F(SavTest, AFailedSaveSaysSoAndLeavesTheOldFileAndThePage)
         disk.Empty();
     }
 
-    // A size shown that no bitmap can have: the file and the failure are named.
+    // A size shown that no bitmap can have: the file and the size are named, nothing is tried.
     const std::string wide = dir / "wide.bmp", big = dir / "big.png";
     MakeBmpFile(wide, 2000, 1000, RGB(1, 2, 3), RGB(1, 2, 3));
     DlgImg* huge = Open(wide);
@@ -264,13 +264,18 @@ TEST_F(SavTest, AFailedSaveSaysSoAndLeavesTheOldFileAndThePage)
     VkeDraSetScaleMode(huge->GetDra(), VKE_DRA_SCALE_FRACTION, 100, 1);
     huge->Redraw(0);
     ::UpdateWindow(huge->GetDraWnd());
+    ASSERT_EQ(huge->SetEud(DlgImg::StepChange), VKE_OK);
     theAppInf.svi.bOrgSiz = 0;
     VktMsgBox stretch({IDOK});
     const int failed = huge->SaveImageFile(big.c_str(), 5, 90);
     theAppInf.svi.bOrgSiz = 1;
-    EXPECT_LT(failed, 0);
+    int undo = 0;
+    VkeSubGetEditUndFlag(theCmnAppInf.pSub, huge->GetEui(), &undo);
+    EXPECT_EQ(undo, 1) << "no step is given up for a size no picture can have";
+    EXPECT_EQ(failed, VKE_ERR_ARG);
     ASSERT_EQ(stretch.Count(), 1);
-    EXPECT_EQ(stretch.Seen()[0].text, MsgPath(IDS_VKA_CANNOT_SAVE, big) + "\n\n" + Msg(failed));
+    EXPECT_EQ(stretch.Seen()[0].text,
+              MsgPath(IDS_VKA_CANNOT_SAVE, big) + "\n\n200000 x 100000 ピクセルは、画像として扱える大きさを超えています。");
     EXPECT_EQ(FileSize(big), -1);
 
     // Without an image nothing is saved, and the user is told.

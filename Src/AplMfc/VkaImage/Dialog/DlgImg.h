@@ -407,6 +407,8 @@ private:
     static void SayOutcome(const CString& text, bool gaveUp);
     // A headline (0 none) followed by why an error (below 0) stopped the operation.
     static CString Why(int headline, int rc);
+    // Why a picture of that size cannot be made: beyond what a picture can be.
+    static CString TooLarge(int width, int height);
     // Edit and image changes (DlgImgEdt.cpp, DlgImgRot.cpp).
     // Whether the drawing area has the focus.
     bool DraFocused();
@@ -549,9 +551,10 @@ private:
     // The page's tab selected (previous: the one selected before); selected again afterwards.
     int SelectOwnTab(int* previous);
     void SelectTabAgain(int previous);
-    // 32830 with the path, for an error its text, and why the file could not be written (a
-    // Win32 error; none for 0); the undo steps given up for it, if so.
-    static void MsgCannotSave(const char* path, int rc, DWORD why = 0, bool gaveUp = false);
+    // 32830 with the path, for an error its text (or the reason given), and why the file could
+    // not be written (a Win32 error; none for 0); the undo steps given up for it, if so.
+    static void MsgCannotSave(const char* path, int rc, DWORD why = 0, bool gaveUp = false,
+                              const CString& reason = CString());
     // After a save: the file opened as a page of its own (the selected-image page), or this page
     // named after the file of that type, its image kept.
     int OpenSavedAsPage(const char* path);

@@ -125,6 +125,13 @@ int DlgImg::RestartHistory()
     return VkeSubInitEui(Sub(), m_hWnd, &m_pEui);
 }
 
+CString DlgImg::TooLarge(int width, int height)
+{
+    CString text;
+    text.Format(theCmnSub.GetMsgStr(IDS_DLGIMG_TOO_LARGE), width, height);
+    return text;
+}
+
 CString DlgImg::Why(int headline, int rc)
 {
     CString text = headline ? theCmnSub.GetMsgStr(headline) : CString();

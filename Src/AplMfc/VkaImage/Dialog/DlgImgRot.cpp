@@ -288,13 +288,9 @@ int DlgImg::CnvSiz()
     if (rc != VKE_OK) return Fail("CnvSiz", rc);
     // The same size is a plain copy.
     const int mode = w == sw && h == sh ? 0 : theCmnAppInf.iModeStretch;
-    // A size no picture of the depth it gets can have is said before anything changes (a
-    // HALFTONE stretch to another size of a picture with a colour table gives 24 bits).
-    const int depth = m_pIci->pthImg.iBitCnt;
-    if (!CmnImg::IsPictureSize(w, h, mode == HALFTONE && depth <= 8 ? 24 : depth)) {
-        CString size;
-        size.Format(theCmnSub.GetMsgStr(IDS_DLGIMG_TOO_LARGE), w, h);
-        SayOutcome(theCmnSub.GetMsgStr(IDS_DLGIMG_CONVERT_FAIL) + size, false);
+    // A size no picture of the depth it gets can have is said before anything changes.
+    if (!CmnImg::IsPictureSize(w, h, CmnImg::StretchedBitCnt(m_pIci->pthImg.iBitCnt, mode, mode != 0))) {
+        SayOutcome(theCmnSub.GetMsgStr(IDS_DLGIMG_CONVERT_FAIL) + TooLarge(w, h), false);
         return VKE_NOT_DONE;
     }
     const HBITMAP img = m_pIci->pthImg.hImg;

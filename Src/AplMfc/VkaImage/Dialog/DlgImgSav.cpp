@@ -145,6 +145,12 @@ int DlgImg::SaveImageFile(const char* path, int type, int quality)
     // (-13) is saved all the same.
     SaveBitmap bitmap(img.hImg);
     const bool shownSize = theAppInf.svi.bOrgSiz != 1 && (ici.iShwWidth != img.iWidth || ici.iShwHeight != img.iHeight);
+    // A size shown that no picture can have is said as such, not tried.
+    if (shownSize && !CmnImg::IsPictureSize(ici.iShwWidth, ici.iShwHeight,
+                                            CmnImg::StretchedBitCnt(img.iBitCnt, theCmnAppInf.iModeStretch, true))) {
+        MsgCannotSave(path, VKE_ERR_ARG, 0, false, TooLarge(ici.iShwWidth, ici.iShwHeight));
+        return Fail("SaveImageFile", VKE_ERR_ARG);
+    }
     DWORD why = 0;
     bool gaveUp = false;
     int rc = WithRoom(
@@ -166,11 +172,12 @@ int DlgImg::SaveImageFile(const char* path, int type, int quality)
     return IsSelImgPage() ? OpenSavedAsPage(path) : TakeSavedFile(path, type);
 }
 
-void DlgImg::MsgCannotSave(const char* path, int rc, DWORD why, bool gaveUp)
+void DlgImg::MsgCannotSave(const char* path, int rc, DWORD why, bool gaveUp, const CString& reason)
 {
     CString text;
     text.Format(theCmnSub.GetMsgStr(IDS_VKA_CANNOT_SAVE), path);
-    if (rc < 0) text += "\n\n" + theCmnSub.GetMsgStr(rc);
+    if (!reason.IsEmpty()) text += "\n\n" + reason;
+    else if (rc < 0) text += "\n\n" + theCmnSub.GetMsgStr(rc);
     SayOutcome(theCmnSub.WithWriteErr(text, why), gaveUp);
 }
 
