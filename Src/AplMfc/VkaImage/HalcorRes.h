@@ -59,6 +59,7 @@
 #define IDS_DLGIMG_REDO_FAIL    32847
 #define IDS_DLGIMG_STEPS_GIVEN_UP 32850
 #define IDS_DLGIMG_STEPS_GONE   32851
+#define IDS_DLGIMG_COPY_FAIL    32857
 // The progress dialog: its template and its items.
 #define IDD_DLGOPNSTS           111
 #define IDC_DLGOPNSTS_DIR_LBL   17484

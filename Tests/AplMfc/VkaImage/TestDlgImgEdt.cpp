@@ -610,3 +610,28 @@ TEST_F(EdtTest, ASizeNoPictureCanHaveIsSaidAndTheHistoryStaysAsItWas)
     }
     EXPECT_TRUE(reports.Names().empty()) << reports.Names()[0];
 }
+
+TEST_F(EdtTest, ACutOrCopyAtAShownSizeNoPictureCanHaveIsSaidAndChangesNothing)
+{
+    // Shown at 10000 %: 100000 x 100000 pixels of 24 bits.
+    DlgImg* page = PageWith(MakeNoiseDib(1000, 1000, 24, 13));
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->SaveState(), VKE_OK);
+    ASSERT_EQ(page->SetScale(100, 1), VKE_OK);
+    ASSERT_EQ(page->SetModifiedFlag(0), VKE_OK);
+    ::UpdateWindow(page->GetDraWnd());
+    const Shot before = TakeShot(page);
+    PutText(main->m_hWnd, "text");
+    Focus(page);
+    VktMsgBox answer({IDOK});
+    EXPECT_EQ(page->EditCutShw(), VKE_NOT_DONE);
+    EXPECT_EQ(page->EditCpyShw(), VKE_NOT_DONE);
+    ASSERT_EQ(answer.Count(), 2);
+    const std::string size = "\n\n100000 x 100000 ピクセルは、画像として扱える大きさを超えています。";
+    EXPECT_EQ(answer.Seen()[0].text, "画像を切り取れませんでした。" + size);
+    EXPECT_EQ(answer.Seen()[1].text, "画像をコピーできませんでした。" + size);
+    EXPECT_TRUE(TakeShot(page).SameImage(before));
+    EXPECT_EQ(page->GetModifiedFlag(), 0);
+    EXPECT_EQ(UndoSteps(page), 1) << "the saved state's step alone, none given up";
+    EXPECT_EQ(ReadClbDib().width, 0) << "the clipboard keeps its text";
+}

@@ -422,8 +422,12 @@ private:
     int EditWord(int EditFlag::*word, int* out, const char* name);
     // The part cut and copied: the shown frame, else the whole image (image pixels).
     RECT EditSrc();
-    // The source part stretched to the size it is shown at.
+    // The size the source part is shown at / the part stretched to it.
+    SIZE ShownSize(const RECT& src);
     int StretchShown(HBITMAP* out);
+    // Whether the source part at the size it is shown at can be a picture; said after the
+    // headline when not.
+    bool ShownFits(int headline);
     // The image (or its shown frame's part) onto the clipboard.
     int CopyToClb(const char* name);
     int PasteToPages();

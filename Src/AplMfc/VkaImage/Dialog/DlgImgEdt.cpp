@@ -157,9 +157,8 @@ RECT DlgImg::EditSrc()
     return IsFrmShown() ? m_pIci->rctFrm : RECT{0, 0, img.iWidth, img.iHeight};
 }
 
-int DlgImg::StretchShown(HBITMAP* out)
+SIZE DlgImg::ShownSize(const RECT& src)
 {
-    const RECT src = EditSrc();
     const int w = src.right - src.left, h = src.bottom - src.top;
     int tw = 0, th = 0;
     if (IsFrmShown()) {
@@ -175,10 +174,27 @@ int DlgImg::StretchShown(HBITMAP* out)
         th = m_pIci->iShwHeight;
     }
     // A part shown smaller than a pixel is still one.
-    tw = std::max(tw, 1);
-    th = std::max(th, 1);
-    const int mode = tw == w && th == h ? 0 : theCmnAppInf.iModeStretch;
-    return theCmnImg.StretchDIB(out, tw, th, m_pIci->pthImg.hImg, src.left, src.top, w, h, 0, nullptr, mode);
+    return SIZE{std::max(tw, 1), std::max(th, 1)};
+}
+
+int DlgImg::StretchShown(HBITMAP* out)
+{
+    const RECT src = EditSrc();
+    const int w = src.right - src.left, h = src.bottom - src.top;
+    const SIZE to = ShownSize(src);
+    const int mode = to.cx == w && to.cy == h ? 0 : theCmnAppInf.iModeStretch;
+    return theCmnImg.StretchDIB(out, to.cx, to.cy, m_pIci->pthImg.hImg, src.left, src.top, w, h, 0, nullptr, mode);
+}
+
+bool DlgImg::ShownFits(int headline)
+{
+    const RECT src = EditSrc();
+    const SIZE to = ShownSize(src);
+    const bool resized = to.cx != src.right - src.left || to.cy != src.bottom - src.top;
+    const int bits = CmnImg::StretchedBitCnt(m_pIci->pthImg.iBitCnt, theCmnAppInf.iModeStretch, resized);
+    if (CmnImg::IsPictureSize(to.cx, to.cy, bits)) return true;
+    SayOutcome(theCmnSub.GetMsgStr(headline) + TooLarge(to.cx, to.cy), false);
+    return false;
 }
 
 int DlgImg::CopyToClb(const char* name)
@@ -218,6 +234,8 @@ int DlgImg::EditCutDirect()
 
 int DlgImg::EditCutShw()
 {
+    if (!m_bInitImg) return Fail("EditCutShw", VKE_ERR_NOT_INIT);
+    if (m_pIci->pthImg.hImg && !ShownFits(IDS_DLGIMG_CUT_FAIL)) return VKE_NOT_DONE;
     return CutWith("EditCutShw", [this](HBITMAP* out) { return StretchShown(out); });
 }
 
@@ -225,12 +243,14 @@ int DlgImg::EditCpyShw()
 {
     if (!m_bInitImg) return Fail("EditCpyShw", VKE_ERR_NOT_INIT);
     EndTracking();
-    if (!m_pIci->pthImg.hImg) return VKE_NOT_DONE;
+    if (!m_pIci->pthImg.hImg || !ShownFits(IDS_DLGIMG_COPY_FAIL)) return VKE_NOT_DONE;
     CmnImgHold shown;
     int rc = StretchShown(shown.Out());
     if (rc == VKE_ERR_CUT) rc = VKE_OK;
     if (rc == VKE_OK) rc = theCmnImg.CopyDIBToClb(m_hWnd, shown.Get());
-    return rc == VKE_OK || rc == VKE_NOT_DONE ? rc : Fail("EditCpyShw", rc);
+    if (rc == VKE_OK || rc == VKE_NOT_DONE) return rc;
+    SayOutcome(Why(IDS_DLGIMG_COPY_FAIL, rc), false);
+    return Fail("EditCpyShw", rc);
 }
 
 int DlgImg::EditCut()
