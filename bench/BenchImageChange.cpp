@@ -4,9 +4,10 @@
 // 57644 (its redo, then undone again untimed) given to the frame (sent, so that they return once
 // handled; the dialog's OK posted, then the frame waited for), each timed until the program is
 // idle with nothing of the drawing area left to paint. Against each: the bare engine call on the
-// same picture in this process (none for the undo and the redo: an undo step holds the page's
-// picture itself, so a step, its undo and its redo copy no pixels), plus a full redraw of the
-// area (InvalidateRect) timed in the program (at most 1.3 x). Then a fresh start takes ten
+// same picture in this process, each run's result made in memory of its own as the program's
+// is (none for the undo and the redo: an undo step holds the page's picture itself, so a step,
+// its undo and its redo copy no pixels), plus a full redraw of the area (InvalidateRect) timed in
+// the program (at most 1.3 x). Then a fresh start takes ten
 // turns: its working set's growth beside ten bitmaps' bytes (at most 1.05 x). Medians of 3; a
 // run that stops names the step that did not end.
 //
@@ -126,19 +127,22 @@ bool TenTurns(HWND frame, HANDLE process, BenchSeen* seen, double* before, doubl
     return true;
 }
 
-// Milliseconds of the bare call make(out), its result closed again.
+// Milliseconds of the bare call make(out). Its results are kept until the runs are done, so
+// each run makes its bitmap in memory of its own, as the program's changes do (the undo steps
+// keep the pictures before them): a result closed at once gave its memory, already mapped,
+// to the next run.
 double Bare(VkiDrw* drw, const std::function<int(HBITMAP*)>& make)
 {
     std::vector<double> times;
-    for (int i = 0; i < kRuns; ++i) {
-        HBITMAP out = nullptr;
+    std::vector<HBITMAP> made(kRuns, nullptr);
+    int rc = 0;
+    for (int i = 0; i < kRuns && rc == 0; ++i) {
         const double start = BenchNow();
-        int rc = make(&out);
+        rc = make(&made[i]);
         times.push_back((BenchNow() - start) * 1000);
-        VkeDrwCloseImage(drw, &out);
-        if (rc != 0) return -1;
     }
-    return BenchMedian(times);
+    for (HBITMAP& m : made) VkeDrwCloseImage(drw, &m);
+    return rc == 0 ? BenchMedian(times) : -1;
 }
 
 } // namespace
