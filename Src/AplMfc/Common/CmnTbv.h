@@ -65,6 +65,9 @@ public:
     // focus without running its command). 1 when nothing was forgotten.
     virtual int ForgetPrintTarget();
     CWnd* GetPrintTarget() const { return m_pag.pPrtTgt; }
+    // How the last print command's job ended (AFX_PRINT_NONE when it ran none): its sender reads
+    // it once the command returned.
+    AfxPrintEnd GetPrintEnd() const { return m_iPrtEnd; }
 
     // ---- Settings ----
     // The engine's state colours and the tab control's colours and font from the settings, each
@@ -142,4 +145,5 @@ private:
 
     WINDOWPLACEMENT m_wpPreview; // the frame before the preview; length 0 when none
     int m_iPrtCmd = 0;           // a print, preview or page set-up command runs
+    AfxPrintEnd m_iPrtEnd = AFX_PRINT_NONE; // how the last print command's job ended
 };

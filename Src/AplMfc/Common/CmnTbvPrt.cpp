@@ -199,10 +199,11 @@ bool CmnTbv::BeginPrintJob()
 
 void CmnTbv::OnFilePrint()
 {
+    m_iPrtEnd = AFX_PRINT_NONE;
     if (!MayStartPrintCmd()) return;
     CmdMark mark(m_iPrtCmd);
     if (!BeginPrintJob()) return;
-    CFormView::OnFilePrint();
+    m_iPrtEnd = DoPrintJob();
     if (CWnd* frame = MainFrame()) frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     int rc = SetPrintingMode(0);
     if (rc != VKE_OK) Fail("OnFilePrint", rc);
@@ -244,8 +245,10 @@ BOOL CmnTbv::OnPreparePrinting(CPrintInfo* pInfo)
     if (rc == VKE_OK) return TRUE;
     // A job or preview that does not start clears the marks, or the drawing areas would stay
     // busy; the command gives the focus back.
-    if (rc == VKE_ERR_CUT) theCmnSub.MsgBoxById(IDS_CMN_PRT_MARGIN, MB_OK | MB_ICONEXCLAMATION);
-    else if (rc != VKE_CANCELLED) theCmnSub.MsgBoxById(IDS_CMN_PRINTER, MB_OK | MB_ICONEXCLAMATION);
+    if (rc != VKE_CANCELLED) {
+        theCmnSub.MsgBoxById(rc == VKE_ERR_CUT ? IDS_CMN_PRT_MARGIN : IDS_CMN_PRINTER, MB_OK | MB_ICONEXCLAMATION);
+        pInfo->m_nJobEnd = AFX_PRINT_FAILED;
+    }
     ClearPrintMarks();
     return FALSE;
 }

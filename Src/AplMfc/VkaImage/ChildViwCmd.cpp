@@ -468,9 +468,13 @@ int ChildViw::PrintWalk(CWnd* frame, int* show)
         if (rc == VKE_NOT_DONE) continue;
         if (rc < VKE_OK) return rc;
         frame->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+        // The print dialog's "中止" and Stop on the printing status end the batch quietly; a
+        // print that failed or could not start said why once, and the batch ends there.
         int aborted = 0;
         app->GetFlgPrtAbt(&aborted);
-        if (aborted) return VKE_STOPPED;
+        const AfxPrintEnd end = GetPrintEnd();
+        if (aborted || end == AFX_PRINT_STOPPED) return VKE_STOPPED;
+        if (end == AFX_PRINT_FAILED) return VKE_NOT_DONE;
 
         // Close after printing: unlocked pages, locked ones only when that is asked too.
         DlgImg* page = GetImgPage(i);

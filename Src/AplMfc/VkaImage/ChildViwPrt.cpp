@@ -18,6 +18,7 @@ BOOL ChildViw::OnPreparePrinting(CPrintInfo* pInfo)
     if (rc != VKE_CANCELLED) {
         const int id = rc == VKE_NOT_DONE ? IDS_VKA_FRAME_MOVED : rc == VKE_ERR_CUT ? IDS_CMN_PRT_MARGIN : IDS_CMN_PRINTER;
         theCmnSub.MsgBoxById(id, MB_OK | MB_ICONEXCLAMATION);
+        pInfo->m_nJobEnd = AFX_PRINT_FAILED;
     }
     // A preview that does not start is ended by its command, which still needs the target.
     if (pInfo->m_bPreview) ClearPrintMarks();

@@ -12,6 +12,14 @@
 class CPrintDialog;
 class CView;
 
+// How a print command ended.
+enum AfxPrintEnd {
+    AFX_PRINT_NONE,    // no job and nothing said: a dialog cancelled, no page to print
+    AFX_PRINT_WHOLE,   // every page went to the printer (or file), which took the job
+    AFX_PRINT_STOPPED, // the user stopped it; nothing of it comes out
+    AFX_PRINT_FAILED,  // it could not begin or end whole, and a message said why
+};
+
 struct CPrintInfo {
     CPrintInfo();
     ~CPrintInfo();
@@ -26,6 +34,9 @@ struct CPrintInfo {
     UINT m_nNumPreviewPages;    // pages a preview shows at first (1 or 2; 0: the application's choice)
     CString m_strPageDesc;      // "one page\ntwo pages\n" with %u for the page numbers
     CRect m_rectDraw;           // the printable area of the page, in logical units
+    // How the job ended, set by the layer before OnEndPrinting; an OnPreparePrinting that
+    // refuses the job after saying why sets AFX_PRINT_FAILED.
+    AfxPrintEnd m_nJobEnd;
 
     // The document's pages; the maximum 0xFFFF means the last page is not known.
     void SetMinPage(UINT nMinPage);

@@ -3,11 +3,11 @@
 // its own map and then to its document. A view lives on the heap and deletes itself after its
 // window; a click makes it the frame's active view.
 #pragma once
+#include "CPrintInfo.h"
 #include "CWnd.h"
 
 class CDocument;
 class CFrameWnd;
-struct CPrintInfo;
 struct CPrintPreviewState;
 class CPreviewView;
 
@@ -51,8 +51,13 @@ public:
 
     // A preview or ID_FILE_PRINT_DIRECT job takes the DC in pInfo->m_pPD, else the application's
     // printer's (its default); any other job asks the print dialog, whose range starts as the
-    // whole document. FALSE after a cancelled dialog or, with one message, without a printer.
+    // whole document. FALSE after a cancelled dialog or, with one message, without a printer
+    // (the job's end then AFX_PRINT_FAILED).
     BOOL DoPreparePrinting(CPrintInfo* pInfo);
+    // The print command's job (ID_FILE_PRINT, ID_FILE_PRINT_DIRECT) from OnPreparePrinting to
+    // OnEndPrinting, run to its end: how it ended. OnFilePrint runs it for the command; a view
+    // that handles the command itself calls it to know.
+    AfxPrintEnd DoPrintJob();
     // Shows pPrintView's pages in a preview window of pPreviewViewClass in this view's frame,
     // with the bar of template nIDResource (the layer's own when the program has none). The
     // preview owns pState once this answers TRUE.

@@ -104,8 +104,10 @@ BOOL PageRange(const CPrintInfo& info, UINT& rFrom, UINT& rTo)
     }
     return rFrom <= rTo;
 }
-// The job on dc from its start to its end, pages from to to: the message to show, or empty.
-CString RunJob(CView* pView, CDC& dc, CPrintInfo& info, LPCSTR lpszDocName, const CString& output, UINT from, UINT to)
+// The job on dc from its start to its end, pages from to to: how it ended, and the message to
+// show.
+AfxPrintEnd RunJob(CView* pView, CDC& dc, CPrintInfo& info, LPCSTR lpszDocName, const CString& output, UINT from,
+                   UINT to, CString& rMessage)
 {
     CPrintingDialog status;
     CWnd* pMain = AfxGetMainWnd();
@@ -116,8 +118,11 @@ CString RunJob(CView* pView, CDC& dc, CPrintInfo& info, LPCSTR lpszDocName, cons
     di.cbSize = sizeof(di);
     di.lpszDocName = lpszDocName;
     di.lpszOutput = output.IsEmpty() ? nullptr : static_cast<LPCSTR>(output);
-    if (dc.SetAbortProc(&AbortProc) <= 0 || dc.StartDoc(&di) <= 0)
-        return output.IsEmpty() ? Named(kRefused, device) : Named(kNoFile, output);
+    if (dc.SetAbortProc(&AbortProc) <= 0 || dc.StartDoc(&di) <= 0) {
+        if (status.m_bUserAbort) return AFX_PRINT_STOPPED; // Stop pressed as the job started
+        rMessage = output.IsEmpty() ? Named(kRefused, device) : Named(kNoFile, output);
+        return AFX_PRINT_FAILED;
+    }
     UINT printed = 0;
     bool failed = false;
     for (UINT page = from; page <= to && !status.m_bUserAbort && !failed; ++page) {
@@ -139,7 +144,11 @@ CString RunJob(CView* pView, CDC& dc, CPrintInfo& info, LPCSTR lpszDocName, cons
     // printer refuses that (Wine's keep the job open), discarded with its DC, which is the job's.
     if (failed || status.m_bUserAbort || printed == 0) dc.AbortDoc();
     else failed = dc.EndDoc() <= 0;
-    return failed ? CString(kNotFinished) : CString();
+    if (failed) {
+        rMessage = kNotFinished;
+        return AFX_PRINT_FAILED;
+    }
+    return status.m_bUserAbort ? AFX_PRINT_STOPPED : printed > 0 ? AFX_PRINT_WHOLE : AFX_PRINT_NONE;
 }
 
 // The DC a job runs on, its own: the one made for this job (by the dialog or the layer), else a
@@ -187,6 +196,7 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
     }
     if (!app || !app->GetPrinterDeviceDefaults(&pd) || (direct && !pPD->CreatePrinterDC())) {
         AfxMessageBox(kNoPrinter, MB_OK | MB_ICONEXCLAMATION);
+        pInfo->m_nJobEnd = AFX_PRINT_FAILED;
         return FALSE;
     }
     if (direct) {
@@ -199,25 +209,27 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
     return pd.hDC != nullptr;
 }
 
-void CView::OnFilePrint()
+void CView::OnFilePrint() { DoPrintJob(); }
+
+AfxPrintEnd CView::DoPrintJob()
 {
-    if (s_pStatus) return; // one job at a time
+    if (s_pStatus) return AFX_PRINT_NONE; // one job at a time
     CPrintInfo info;
     const MSG* cur = GetCurrentMessage();
     info.m_bDirect = cur->message == WM_COMMAND && LOWORD(cur->wParam) == ID_FILE_PRINT_DIRECT;
-    if (!OnPreparePrinting(&info)) return;
+    if (!OnPreparePrinting(&info)) return info.m_nJobEnd;
     CPrintDialog& pd = *info.m_pPD;
     CString output;
     if (!pd.m_pd.hDC) {
         AfxMessageBox(kNoPrinter, MB_OK | MB_ICONEXCLAMATION);
-        return;
+        return AFX_PRINT_FAILED;
     }
-    if ((pd.m_pd.Flags & PD_PRINTTOFILE) && !AskOutputFile(output)) return;
+    if ((pd.m_pd.Flags & PD_PRINTTOFILE) && !AskOutputFile(output)) return AFX_PRINT_NONE;
     JobDC job(pd.m_pd.hDC, info.m_hDCMade, pd);
     if (!job.Get()) {
         CString device = pd.GetDeviceName();
         AfxMessageBox(device.IsEmpty() ? CString(kNoPrinter) : Named(kUnreached, device), MB_OK | MB_ICONEXCLAMATION);
-        return;
+        return AFX_PRINT_FAILED;
     }
     CString docName = JobName(this);
     CDC dc;
@@ -226,8 +238,10 @@ void CView::OnFilePrint()
     OnBeginPrinting(&dc, &info);
 
     UINT from = 0, to = 0;
-    CString message = PageRange(info, from, to) ? RunJob(this, dc, info, docName, output, from, to) : CString();
+    CString message;
+    if (PageRange(info, from, to)) info.m_nJobEnd = RunJob(this, dc, info, docName, output, from, to, message);
     OnEndPrinting(&dc, &info);
     dc.Detach();
     if (!message.IsEmpty()) AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+    return info.m_nJobEnd;
 }

@@ -350,6 +350,34 @@ TEST_F(PrtPageTest, ABatchPrintsEveryPageAndClosesThePrintedUnlockedOnes)
     ListJobs(jobs);
 }
 
+// Stop on the printing status of the batch's second page ends the batch without a word: the
+// first page printed and closed, the stopped one (not printed) and the third stay open.
+TEST_F(PrtPageTest, StopOnAPagesStatusEndsTheBatchQuietlyAndLeavesThatPageOpen)
+{
+    theAppInf.pai = Pai{0, 0, 1, 0};
+    const std::vector<std::string> jobs = OpenJobs(3);
+    ASSERT_EQ(jobs.size(), 3u);
+    View()->SetCurSel(0);
+    std::vector<std::string> seen;
+    VktMsgBox answer({IDOK, 0});
+    answer.OnOpen = [&](HWND box) {
+        char caption[32] = {}, name[64] = {};
+        ::GetWindowTextA(box, caption, sizeof(caption));
+        ::GetDlgItemTextA(box, 1002, name, sizeof(name)); // the status's job name
+        seen.push_back(std::string(caption) + " " + name);
+        if (jobs[1] + ".bmp" == name)
+            ::PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(box, IDCANCEL)));
+    };
+    EXPECT_EQ(View()->OnFilePrtAll(), 3);
+    VktPump(100);
+    for (const std::string& box : seen) EXPECT_TRUE(box.rfind("印刷中 ", 0) == 0 || box == "一括印刷 ") << box;
+    ASSERT_EQ(Count(), 2);
+    EXPECT_EQ(std::string(View()->GetImgPage(0)->GetFileName()), jobs[1] + ".bmp");
+    EXPECT_EQ(std::string(View()->GetImgPage(1)->GetFileName()), jobs[2] + ".bmp");
+    EXPECT_EQ(Printing(), 0);
+    ListJobs({jobs[0]});
+}
+
 TEST_F(PrtPageTest, APrintSentWhileThePageDrawsRunsOnceItHasDrawn)
 {
     DlgImg* page = OpenJob(60, 40, [](int x, int y) { return Four(x, y, 60, 40); });
@@ -427,6 +455,22 @@ TEST_F(PrtNoPrinter, PrintingWithoutAPrinterSaysSoAndEnds)
     ASSERT_EQ(answer.Count(), 1);
     EXPECT_EQ(answer.Seen()[0].text.rfind("プリンタが見つかりません。", 0), 0u) << answer.Seen()[0].text;
     EXPECT_EQ(page->GetPrintedFlag(), 0);
+    EXPECT_EQ(Printing(), 0);
+
+    // A batch of five pages says it once, prints nothing and closes nothing.
+    for (int i = 1; i < 5; ++i) {
+        const std::string more = dir / ("np" + std::to_string(i) + ".bmp");
+        MakeBmpFile(more, 40, 20, kRed, kBlue);
+        ASSERT_NE(OpenShown(more), nullptr);
+    }
+    theAppInf.pai = Pai{0, 0, 1, 0};
+    VktMsgBox batch({IDOK});
+    EXPECT_EQ(View()->OnFilePrtAll(), 1);
+    VktPump(100);
+    ASSERT_EQ(batch.Count(), 2);
+    EXPECT_EQ(batch.Seen()[0].caption, "一括印刷");
+    EXPECT_EQ(batch.Seen()[1].text.rfind("プリンタが見つかりません。", 0), 0u) << batch.Seen()[1].text;
+    EXPECT_EQ(Count(), 5);
     EXPECT_EQ(Printing(), 0);
 }
 

@@ -34,8 +34,8 @@ IMPLEMENT_DYNCREATE(CPrintView, CFormView)
 ViewScript CPrintView::s_script;
 
 BEGIN_MESSAGE_MAP(CPrintView, CFormView)
-    ON_COMMAND(ID_FILE_PRINT, &ThisClass::OnFilePrint)
-    ON_COMMAND(ID_FILE_PRINT_DIRECT, &ThisClass::OnFilePrint)
+    ON_COMMAND(ID_FILE_PRINT, &ThisClass::OnPrintCommand)
+    ON_COMMAND(ID_FILE_PRINT_DIRECT, &ThisClass::OnPrintCommand)
     ON_COMMAND(ID_FILE_PRINT_PREVIEW, &ThisClass::OnFilePrintPreview)
 END_MESSAGE_MAP()
 
@@ -89,6 +89,7 @@ void CPrintView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
 void CPrintView::OnEndPrinting(CDC*, CPrintInfo* pInfo)
 {
     m_log += "end;";
+    m_jobEnd = pInfo->m_nJobEnd;
     if (s_script.clearDC) pInfo->m_pPD->m_pd.hDC = nullptr;
 }
 

@@ -60,6 +60,8 @@ public:
     std::map<UINT, CPoint> m_markAt;   // the centre of page n's mark in a preview, in its pixels
     HDC m_lastDC = nullptr;            // the printer DC of the last job
     CString m_lastStatusName;          // the job name the status window showed
+    AfxPrintEnd m_jobEnd = AFX_PRINT_NONE;     // the job's end OnEndPrinting was given
+    AfxPrintEnd m_commandEnd = AFX_PRINT_NONE; // the last print command's answer
 
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
     void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
@@ -69,6 +71,8 @@ public:
 
 protected:
     CPrintView() : CFormView(IDD_PRINTFORM) {}
+    // The print commands, their answer kept.
+    void OnPrintCommand() { m_commandEnd = DoPrintJob(); }
     DECLARE_MESSAGE_MAP()
 };
 

@@ -190,7 +190,13 @@ TEST_F(NoPrinter, PrintAndPreviewSayItOnceAndStartNothing)
 {
     HMENU menu = ::GetMenu(frame->m_hWnd);
     VktMsgBox answer({IDOK});
-    for (UINT command : {ID_FILE_PRINT_DIRECT, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW}) Command(command);
+    for (UINT command : {ID_FILE_PRINT_DIRECT, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW}) {
+        view->m_commandEnd = AFX_PRINT_NONE;
+        Command(command);
+        if (command != ID_FILE_PRINT_PREVIEW) {
+            EXPECT_EQ(view->m_commandEnd, AFX_PRINT_FAILED) << command;
+        }
+    }
     EXPECT_EQ(view->m_log, "prepare;prepare;prepare;");
     ASSERT_EQ(answer.Count(), 3);
     for (const VktMsgBox::Box& box : answer.Seen())

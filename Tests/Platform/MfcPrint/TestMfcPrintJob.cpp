@@ -58,6 +58,8 @@ TEST_F(PrintJob, DirectPrintsEveryPageWithTheStatusShown)
     EXPECT_TRUE(frame->IsWindowEnabled());
     EXPECT_EQ(StatusWindow(), nullptr);
     EXPECT_EQ(::GetObjectType(view->m_lastDC), 0u);
+    EXPECT_EQ(view->m_jobEnd, AFX_PRINT_WHOLE);
+    EXPECT_EQ(view->m_commandEnd, AFX_PRINT_WHOLE);
     ListJob(title, 3);
 }
 
@@ -119,12 +121,15 @@ TEST_F(PrintJob, TheViewsAnswersDecideThePages)
         UINT maxPage;
         const char* log;
         int pages;
+        AfxPrintEnd end;
     } cases[] = {
-        {"Cnc", ID_FILE_PRINT, true, false, false, 3, "prepare;", 0},
-        {"Ref", ID_FILE_PRINT, false, true, false, 3, "prepare;", 0},
-        {"Zro", ID_FILE_PRINT_DIRECT, false, false, false, 0, "prepare;begin;end;", 0},
-        {"Skp", ID_FILE_PRINT_DIRECT, false, false, true, 3, "prepare;begin;dc1;print1;dc2;print2;dc3;print3;end;", 3},
-        {"Unk", ID_FILE_PRINT_DIRECT, false, false, false, 0xFFFF, "prepare;begin;dc1;print1;dc2;end;", 1},
+        {"Cnc", ID_FILE_PRINT, true, false, false, 3, "prepare;", 0, AFX_PRINT_NONE},
+        {"Ref", ID_FILE_PRINT, false, true, false, 3, "prepare;", 0, AFX_PRINT_NONE},
+        {"Zro", ID_FILE_PRINT_DIRECT, false, false, false, 0, "prepare;begin;end;", 0, AFX_PRINT_NONE},
+        {"Skp", ID_FILE_PRINT_DIRECT, false, false, true, 3, "prepare;begin;dc1;print1;dc2;print2;dc3;print3;end;", 3,
+         AFX_PRINT_WHOLE},
+        {"Unk", ID_FILE_PRINT_DIRECT, false, false, false, 0xFFFF, "prepare;begin;dc1;print1;dc2;end;", 1,
+         AFX_PRINT_WHOLE},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -139,8 +144,10 @@ TEST_F(PrintJob, TheViewsAnswersDecideThePages)
             ++dialogs;
             ::PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
         });
+        view->m_commandEnd = AFX_PRINT_FAILED;
         Command(c.command);
         EXPECT_EQ(view->m_log, c.log);
+        EXPECT_EQ(view->m_commandEnd, c.end);
         EXPECT_EQ(dialogs, c.cancel ? 1 : 0);
         if (c.pages) ListJob(title, c.pages);
         AfterStart([] {}); // no answer left waiting for the next case
@@ -161,6 +168,8 @@ TEST_F(PrintJob, StopOnTheSecondPageEndsTheJobThere)
     EXPECT_EQ(view->m_log, "prepare;begin;dc1;print1;dc2;print2;end;");
     EXPECT_TRUE(frame->IsWindowEnabled());
     EXPECT_EQ(StatusWindow(), nullptr);
+    EXPECT_EQ(view->m_jobEnd, AFX_PRINT_STOPPED);
+    EXPECT_EQ(view->m_commandEnd, AFX_PRINT_STOPPED);
     ListJob(title, 0);
 }
 

@@ -251,9 +251,10 @@ public:
     // leave no room; other failures.
     int PreparePrinting(CPrintInfo* pInfo) override;
     // The application's printer DC is taken out of the job's dialog (a DC the dialog made goes
-    // with the print information).
+    // with the print information). A job that ended whole, every page of it drawn, marks the
+    // page printed; a job stopped, refused or failed leaves the mark as it was.
     int EndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
-    // The base's print of the drawing area; a page printed marks the page printed.
+    // The base's print of the drawing area; the job's pages drawn are noted for its end.
     int Print(CDC* pDC, CPrintInfo* pInfo) override;
 
     // ---- Print settings (DlgImgPri.cpp), the operation panel's print values ----
@@ -590,6 +591,7 @@ private:
     int m_bPasted;
     int m_bSaved;
     int m_bPrinted;
+    int m_iPrtDrawn; // the running job's pages: 1 drawn so far, -1 one failed, 0 none yet
     int m_bLandscape;
     HCURSOR m_hCurInit; // the cursor current at Init
     HCURSOR m_hCurArrow;

@@ -385,12 +385,14 @@ int DlgImg::EndPrinting(CDC* pDC, CPrintInfo* pInfo)
     // The application's printer DC stays the application's: only a DC the dialog made goes with
     // the print information.
     if (pInfo && pInfo->m_pPD) pInfo->m_pPD->m_pd.hDC = nullptr;
+    if (pInfo && pInfo->m_nJobEnd == AFX_PRINT_WHOLE && m_iPrtDrawn == 1) m_bPrinted = 1;
+    m_iPrtDrawn = 0;
     return CmnDlg::EndPrinting(pDC, pInfo);
 }
 
 int DlgImg::Print(CDC* pDC, CPrintInfo* pInfo)
 {
     int rc = CmnDlg::Print(pDC, pInfo);
-    if (rc == VKE_OK) m_bPrinted = 1;
+    if (pInfo && !pInfo->m_bPreview && m_iPrtDrawn >= 0) m_iPrtDrawn = rc == VKE_OK ? 1 : -1;
     return rc;
 }
