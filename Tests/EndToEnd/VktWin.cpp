@@ -40,6 +40,10 @@
 //                            descendants is enabled, 0 when disabled (exit code 1: no such button)
 //   VktWin checked HWND ID   1 when the first visible descendant of that control id (a check box
 //                            or radio button) is checked, else 0 (exit code 1: none shows)
+//   VktWin escape HWND WHEN  Escape pressed (keyboard input to the active window) on the dialog
+//                            now, or with WHEN "greyed" once its button 2 is greyed; then 1 when
+//                            that button was still enabled right after the key, 0 when it was
+//                            greyed, "gone" when the dialog went before the key (none pressed)
 //   VktWin command HWND ID   posts WM_COMMAND with the command id to the window
 //   VktWin set-text HWND ID TEXT  the visible control of that id takes the text (session code page)
 //   VktWin idle HWND         1 when the window's process waits for input and the window has
@@ -457,6 +461,28 @@ int CloseButton(HWND wnd)
 
 // Puts the block on the clipboard as the format for a window of this process, which stays until
 // the viewers have heard of the change; the block is freed when it could not be put there.
+// Escape on a dialog the moment it is asked for, and the state of its button 2 right after.
+int Escape(HWND dialog, bool whenGreyed)
+{
+    HWND button = dialog ? GetDlgItem(dialog, IDCANCEL) : nullptr;
+    if (!button && dialog && IsWindow(dialog)) return 1;
+    for (DWORD until = GetTickCount() + 60000; whenGreyed && button && IsWindow(dialog) && IsWindowEnabled(button);) {
+        if (GetTickCount() > until) return 1;
+        Sleep(1);
+    }
+    if (!button || !IsWindow(dialog)) {
+        Line("gone");
+        return 0;
+    }
+    INPUT keys[2] = {};
+    keys[0].type = keys[1].type = INPUT_KEYBOARD;
+    keys[0].ki.wVk = keys[1].ki.wVk = VK_ESCAPE;
+    keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, keys, sizeof(INPUT));
+    Line(!IsWindow(dialog) ? "gone" : IsWindowEnabled(button) ? "1" : "0");
+    return 0;
+}
+
 int CopyBlock(UINT format, HGLOBAL block)
 {
     HWND owner = CreateWindowExA(0, "STATIC", "VktWin", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
@@ -566,6 +592,7 @@ int main(int argc, char** argv)
     if (verb == "copy-text" && argc > 2) return CopyText(2);
     if (verb == "save-bitmap" && argc > 2) return SaveBitmap(argv[2]);
     HWND wnd = argc > 2 ? Window(argv[2]) : nullptr;
+    if (verb == "escape" && argc > 3) return Escape(wnd, strcmp(argv[3], "greyed") == 0);
     if (!wnd) return 1;
     if (verb == "text") {
         EnumChildWindows(wnd, ListStatic, 0);

@@ -32,6 +32,17 @@ void CPrintingDialog::ShowPage(UINT nPage)
     UpdateWindow();
 }
 
+void CPrintingDialog::DisableStop()
+{
+    if (!m_hWnd) return;
+    if (CWnd* stop = GetDlgItem(IDCANCEL)) stop->EnableWindow(FALSE);
+    UpdateWindow();
+    // Wine puts what a busy thread painted on the screen when the thread waits: a short wait, for
+    // no message (a key already waiting would end it at once), shows the greyed Stop before the
+    // hand-over blocks.
+    ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, 0);
+}
+
 BOOL CPrintingDialog::OnInitDialog()
 {
     CenterWindow(m_pParentWnd);

@@ -11,6 +11,8 @@ public:
     // Modeless, centred over pParentWnd (which the job disables meanwhile).
     BOOL Open(CWnd* pParentWnd, LPCSTR lpszDocName, LPCSTR lpszDevice, LPCSTR lpszPort);
     void ShowPage(UINT nPage);
+    // The job is being handed to the printer and can no longer be stopped: Stop is greyed.
+    void DisableStop();
     // Set by Stop; the job reads it between pages.
     BOOL m_bUserAbort = FALSE;
 

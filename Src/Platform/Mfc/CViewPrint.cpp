@@ -9,8 +9,10 @@
 #include "CPrintingDialog.h"
 #include "CView.h"
 #include "CWinApp.h"
+#include "MfcFile.h"
 #include "MfcText.h"
 #include <algorithm>
+#include <winspool.h>
 
 namespace {
 const char* const kNoPrinter = afxNoPrinterText;
@@ -20,6 +22,9 @@ const char kNotFinished[] = "印刷を最後まで実行できませんでした
 const char kUnreached[] = "印刷を開始できませんでした。\n\nプリンタ「%s」に接続できませんでした。プリンタの設定を確かめてから、もう一度実行して下さい。";
 const char kRefused[] = "印刷を開始できませんでした。\n\nプリンタ「%s」が印刷を受け付けませんでした。プリンタの状態を確かめてから、もう一度実行して下さい。";
 const char kNoFile[] = "印刷を開始できませんでした。\n\nファイル「%s」に出力できませんでした。";
+// Why a whole job did not come out: the printer that did not take it, or the file it went to.
+const char kNotTaken[] = "印刷できませんでした。\n\nプリンタ「%s」が印刷を受け付けませんでした。プリンタの状態を確かめてから、もう一度実行して下さい。";
+const char kNoFileEnd[] = "印刷できませんでした。\n\nファイル「%s」に出力できませんでした。";
 
 CString Named(LPCSTR text, const CString& name)
 {
@@ -104,52 +109,199 @@ BOOL PageRange(const CPrintInfo& info, UINT& rFrom, UINT& rTo)
     }
     return rFrom <= rTo;
 }
-// The job on dc from its start to its end, pages from to to: how it ended, and the message to
-// show.
-AfxPrintEnd RunJob(CView* pView, CDC& dc, CPrintInfo& info, LPCSTR lpszDocName, const CString& output, UINT from,
-                   UINT to, CString& rMessage)
+
+// Whether this system's printers keep a stopped job open (refuse AbortDoc): Wine's do, and the
+// job's spool file then stays on the disk, also after the program ends. Asked once, of a job into
+// a file of its own on dc, which is closed and deleted at once.
+bool KeepsStoppedJobs(CDC& dc)
 {
-    CPrintingDialog status;
-    CWnd* pMain = AfxGetMainWnd();
-    JobScope job(status, pMain ? pMain->m_hWnd : nullptr);
-    const CString device = info.m_pPD->GetDeviceName();
-    status.Open(pMain, lpszDocName, device, output.IsEmpty() ? info.m_pPD->GetPortName() : output);
+    static int s_keeps = -1;
+    if (s_keeps >= 0) return s_keeps == 1;
+    char folder[MAX_PATH] = {}, path[MAX_PATH] = {};
+    if (!::GetTempPathA(sizeof(folder), folder) || !::GetTempFileNameA(folder, "vkp", 0, path)) return false;
     DOCINFOA di = {};
     di.cbSize = sizeof(di);
-    di.lpszDocName = lpszDocName;
-    di.lpszOutput = output.IsEmpty() ? nullptr : static_cast<LPCSTR>(output);
-    if (dc.SetAbortProc(&AbortProc) <= 0 || dc.StartDoc(&di) <= 0) {
-        if (status.m_bUserAbort) return AFX_PRINT_STOPPED; // Stop pressed as the job started
-        rMessage = output.IsEmpty() ? Named(kRefused, device) : Named(kNoFile, output);
-        return AFX_PRINT_FAILED;
+    di.lpszDocName = "vkp";
+    di.lpszOutput = path;
+    if (dc.StartDoc(&di) > 0) {
+        s_keeps = dc.AbortDoc() > 0 ? 0 : 1;
+        if (s_keeps == 1) dc.EndDoc();
     }
-    UINT printed = 0;
-    bool failed = false;
-    for (UINT page = from; page <= to && !status.m_bUserAbort && !failed; ++page) {
-        info.m_nCurPage = page;
-        status.ShowPage(page);
-        info.m_bContinuePrinting = TRUE;
-        pView->OnPrepareDC(&dc, &info);
-        if (!info.m_bContinuePrinting) break;
-        info.m_rectDraw.SetRect(0, 0, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
-        dc.DPtoLP(&info.m_rectDraw);
-        failed = dc.StartPage() <= 0;
-        if (failed) break;
-        pView->OnPrint(&dc, &info);
-        ++printed;
-        failed = dc.EndPage() <= 0;
-        AbortProc(dc.m_hDC, 0); // Stop pressed during the page
-    }
-    // A job stopped, failed or without a page leaves nothing behind: aborted, and where the
-    // printer refuses that (Wine's keep the job open), discarded with its DC, which is the job's.
-    if (failed || status.m_bUserAbort || printed == 0) dc.AbortDoc();
-    else failed = dc.EndDoc() <= 0;
-    if (failed) {
-        rMessage = kNotFinished;
-        return AFX_PRINT_FAILED;
-    }
-    return status.m_bUserAbort ? AFX_PRINT_STOPPED : printed > 0 ? AFX_PRINT_WHOLE : AFX_PRINT_NONE;
+    ::DeleteFileA(path);
+    return s_keeps == 1;
 }
+
+// A spooler job of the program's own (AddJob) for a printer that keeps stopped jobs: the job is
+// printed into its spool file, which the spooler prints once it is handed over whole
+// (ScheduleJob); a job not handed over goes, file and all.
+class OwnSpoolJob {
+public:
+    explicit OwnSpoolJob(const CString& device)
+    {
+        if (!::OpenPrinterA(const_cast<LPSTR>(static_cast<LPCSTR>(device)), &m_hPrinter, nullptr)) {
+            m_hPrinter = nullptr;
+            return;
+        }
+        union {
+            ADDJOB_INFO_1A info;
+            BYTE bytes[sizeof(ADDJOB_INFO_1A) + 2 * MAX_PATH];
+        } job = {};
+        DWORD needed = 0;
+        if (!::AddJobA(m_hPrinter, 1, job.bytes, sizeof(job), &needed) || !job.info.Path) return;
+        m_path = job.info.Path;
+        m_id = job.info.JobId;
+    }
+    ~OwnSpoolJob()
+    {
+        if (m_id) {
+            ::SetJobA(m_hPrinter, m_id, 0, nullptr, JOB_CONTROL_DELETE);
+            ::DeleteFileA(m_path);
+        }
+        if (m_hPrinter) ::ClosePrinter(m_hPrinter);
+    }
+    OwnSpoolJob(const OwnSpoolJob&) = delete;
+    OwnSpoolJob& operator=(const OwnSpoolJob&) = delete;
+    // The file the job goes into; null when the printer takes no such job.
+    LPCSTR Path() const { return m_id ? static_cast<LPCSTR>(m_path) : nullptr; }
+    // The whole job to the printer; FALSE when it did not take it (the spooler drops it).
+    BOOL HandOver()
+    {
+        BOOL taken = ::ScheduleJob(m_hPrinter, m_id);
+        if (taken) m_id = 0;
+        return taken;
+    }
+
+private:
+    HANDLE m_hPrinter = nullptr;
+    CString m_path;
+    DWORD m_id = 0;
+};
+
+// One job on its DC from its start to its end, with the printing status shown: how it ended and
+// the message to show. Until the job is handed over whole, Stop ends it and nothing of it is left:
+// a job to a file is printed beside it and takes its place whole (AfxReplaceFile); on a printer
+// that keeps stopped jobs, a job goes into a spooler job of the program's own. The hand-over
+// itself (the printer's EndDoc, ScheduleJob, the file's move) cannot be stopped: Stop is greyed
+// for it.
+class Job {
+public:
+    Job(CView* pView, CDC& dc, CPrintInfo& info, LPCSTR lpszDocName, UINT from, UINT to)
+        : m_pView(pView), m_dc(dc), m_info(info), m_lpszDocName(lpszDocName), m_from(from), m_to(to)
+    {
+    }
+    Job(const Job&) = delete;
+    Job& operator=(const Job&) = delete;
+
+    AfxPrintEnd Run(const CString& output)
+    {
+        CWnd* pMain = AfxGetMainWnd();
+        JobScope scope(m_status, pMain ? pMain->m_hWnd : nullptr);
+        m_status.Open(pMain, m_lpszDocName, Device(), output.IsEmpty() ? m_info.m_pPD->GetPortName() : output);
+        if (!output.IsEmpty()) return ToFile(output);
+        if (KeepsStoppedJobs(m_dc)) {
+            OwnSpoolJob spool(Device());
+            if (spool.Path()) return ToOwnSpoolJob(spool);
+        }
+        return ToPrinter();
+    }
+    const CString& Message() const { return m_message; }
+
+private:
+    CString Device() const { return m_info.m_pPD->GetDeviceName(); }
+
+    // The pages from StartDoc on, into output (a file of the job's road), else to the printer.
+    // WHOLE leaves the job open for its road to end; a job stopped, failed or without a page is
+    // aborted, and where the printer refuses that (Wine's keep the job open) and the job goes into
+    // a file, closed into it for the road to throw away. A job that does not start says refused.
+    AfxPrintEnd Pages(LPCSTR output, const CString& refused)
+    {
+        DOCINFOA di = {};
+        di.cbSize = sizeof(di);
+        di.lpszDocName = m_lpszDocName;
+        di.lpszOutput = output;
+        if (m_dc.SetAbortProc(&AbortProc) <= 0 || m_dc.StartDoc(&di) <= 0) {
+            if (m_status.m_bUserAbort) return AFX_PRINT_STOPPED; // Stop pressed as the job started
+            return Failed(refused);
+        }
+        UINT printed = 0;
+        bool failed = false;
+        for (UINT page = m_from; page <= m_to && !m_status.m_bUserAbort && !failed; ++page) {
+            m_info.m_nCurPage = page;
+            m_status.ShowPage(page);
+            m_info.m_bContinuePrinting = TRUE;
+            m_pView->OnPrepareDC(&m_dc, &m_info);
+            if (!m_info.m_bContinuePrinting) break;
+            m_info.m_rectDraw.SetRect(0, 0, m_dc.GetDeviceCaps(HORZRES), m_dc.GetDeviceCaps(VERTRES));
+            m_dc.DPtoLP(&m_info.m_rectDraw);
+            failed = m_dc.StartPage() <= 0;
+            if (failed) break;
+            m_pView->OnPrint(&m_dc, &m_info);
+            ++printed;
+            failed = m_dc.EndPage() <= 0;
+            AbortProc(m_dc.m_hDC, 0); // Stop pressed during the page
+        }
+        if (!failed && !m_status.m_bUserAbort && printed > 0) return AFX_PRINT_WHOLE;
+        if (m_dc.AbortDoc() <= 0 && output) m_dc.EndDoc();
+        if (failed) return Failed(kNotFinished);
+        return m_status.m_bUserAbort ? AFX_PRINT_STOPPED : AFX_PRINT_NONE;
+    }
+
+    // The pages into output, the job closed there (EndDoc); Stop pressed meanwhile still stops it
+    // (the road throws the file away). WHOLE with Stop greyed.
+    AfxPrintEnd PagesIntoFile(LPCSTR output, const CString& refused)
+    {
+        AfxPrintEnd end = Pages(output, refused);
+        if (end != AFX_PRINT_WHOLE) return end;
+        if (m_dc.EndDoc() <= 0) return Failed(kNotFinished);
+        AbortProc(m_dc.m_hDC, 0);
+        if (m_status.m_bUserAbort) return AFX_PRINT_STOPPED;
+        m_status.DisableStop();
+        return AFX_PRINT_WHOLE;
+    }
+
+    AfxPrintEnd ToFile(const CString& output)
+    {
+        AfxPrintEnd end = AFX_PRINT_NONE;
+        bool began = false;
+        const DWORD why = AfxReplaceFile(output, nullptr, [&](LPCSTR temp) {
+            began = true;
+            end = PagesIntoFile(temp, Named(kNoFile, output));
+            return end == AFX_PRINT_WHOLE;
+        });
+        // The file could not take a job, or the whole job its place.
+        if (why && (!began || end == AFX_PRINT_WHOLE)) return Failed(Named(began ? kNoFileEnd : kNoFile, output));
+        return end;
+    }
+
+    AfxPrintEnd ToOwnSpoolJob(OwnSpoolJob& spool)
+    {
+        AfxPrintEnd end = PagesIntoFile(spool.Path(), Named(kRefused, Device()));
+        if (end != AFX_PRINT_WHOLE || spool.HandOver()) return end;
+        return Failed(Named(kNotTaken, Device()));
+    }
+
+    AfxPrintEnd ToPrinter()
+    {
+        AfxPrintEnd end = Pages(nullptr, Named(kRefused, Device()));
+        if (end != AFX_PRINT_WHOLE) return end;
+        m_status.DisableStop();
+        return m_dc.EndDoc() > 0 ? end : Failed(Named(kNotTaken, Device()));
+    }
+
+    AfxPrintEnd Failed(const CString& message)
+    {
+        m_message = message;
+        return AFX_PRINT_FAILED;
+    }
+
+    CView* m_pView;
+    CDC& m_dc;
+    CPrintInfo& m_info;
+    LPCSTR m_lpszDocName;
+    UINT m_from, m_to;
+    CPrintingDialog m_status;
+    CString m_message;
+};
 
 // The DC a job runs on, its own: the one made for this job (by the dialog or the layer), else a
 // new one for the printer the job names, deleted with the job. A job stopped on a printer that
@@ -239,7 +391,11 @@ AfxPrintEnd CView::DoPrintJob()
 
     UINT from = 0, to = 0;
     CString message;
-    if (PageRange(info, from, to)) info.m_nJobEnd = RunJob(this, dc, info, docName, output, from, to, message);
+    if (PageRange(info, from, to)) {
+        Job run(this, dc, info, docName, from, to);
+        info.m_nJobEnd = run.Run(output);
+        message = run.Message();
+    }
     OnEndPrinting(&dc, &info);
     dc.Detach();
     if (!message.IsEmpty()) AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);

@@ -101,6 +101,21 @@ HWND StatusWindow()
     return wnd && ::IsWindowVisible(wnd) ? wnd : nullptr;
 }
 
+std::vector<std::string> SpoolFiles()
+{
+    char folder[MAX_PATH] = {};
+    ::GetSystemDirectoryA(folder, sizeof(folder));
+    std::vector<std::string> files;
+    WIN32_FIND_DATAA found;
+    HANDLE find = ::FindFirstFileA((std::string(folder) + "\\spool\\printers\\*").c_str(), &found);
+    if (find == INVALID_HANDLE_VALUE) return files;
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) files.push_back(found.cFileName);
+    } while (::FindNextFileA(find, &found));
+    ::FindClose(find);
+    return files;
+}
+
 void PrintTest::SetUp()
 {
     static bool registered = false;

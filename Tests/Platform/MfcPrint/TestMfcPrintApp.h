@@ -79,6 +79,9 @@ protected:
 // The printing status window of this thread, or null.
 HWND StatusWindow();
 
+// The files in the system's spool folder (where the spooler keeps the jobs it holds).
+std::vector<std::string> SpoolFiles();
+
 class PrintTest : public ::testing::Test {
 protected:
     // A new document with its frame shown at (60, 60), 640 x 480, and a unique title.

@@ -4,6 +4,7 @@
 // PDFs afterwards: each listed job's pages and their marks, and that stopped jobs left none.
 #include "TestMfcPrintApp.h"
 #include "VktMsgBox.h"
+#include <dlgs.h>
 
 namespace {
 
@@ -170,6 +171,56 @@ TEST_F(PrintJob, StopOnTheSecondPageEndsTheJobThere)
     EXPECT_EQ(StatusWindow(), nullptr);
     EXPECT_EQ(view->m_jobEnd, AFX_PRINT_STOPPED);
     EXPECT_EQ(view->m_commandEnd, AFX_PRINT_STOPPED);
+    // Nothing of the job stays with the spooler (Wine's kept the stopped job's spool file).
+    EXPECT_EQ(SpoolFiles(), std::vector<std::string>{});
+    ListJob(title, 0);
+}
+
+// A job to a file that is stopped leaves the file as it was and nothing beside it.
+TEST_F(PrintJob, AJobToAFileStoppedLeavesTheFileAsItWas)
+{
+    std::string path = dir / "前の.prn";
+    VktWriteFile(path, "before");
+    CPrintView::s_script.onPrint = [](CDC*, CPrintInfo* pInfo) {
+        HWND status = StatusWindow();
+        if (pInfo->m_nCurPage == 2)
+            ::PostMessageA(status, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                           reinterpret_cast<LPARAM>(::GetDlgItem(status, IDCANCEL)));
+    };
+    // The print dialog with "print to file", the file's name, the question whether to replace it.
+    auto seen = VktDrive([&] { Command(ID_FILE_PRINT); },
+                         {[](HWND dialog) { ::SendMessageA(::GetDlgItem(dialog, chx1), BM_CLICK, 0, 0); },
+                          [&](HWND dialog) {
+                              HWND box = ::GetDlgItem(dialog, edt1);
+                              ::SetWindowTextA(box ? box : ::GetDlgItem(dialog, cmb13), path.c_str());
+                          }},
+                         {IDOK, IDOK, IDYES, 0});
+    ASSERT_GE(seen.size(), 3u);
+    EXPECT_EQ(view->m_log, "prepare;begin;dc1;print1;dc2;print2;end;");
+    EXPECT_EQ(view->m_commandEnd, AFX_PRINT_STOPPED);
+    EXPECT_EQ(VktReadFile(path), "before");
+    EXPECT_EQ(VktListFiles(dir.Path()), std::vector<std::string>{"前の.prn 6"});
+    EXPECT_EQ(SpoolFiles(), std::vector<std::string>{});
+}
+
+// A printer that does not take the job ("Refuse", a CUPS queue that rejects every job) is named
+// when the pages have gone; nothing of the job stays.
+TEST_F(PrintJob, APrinterThatRefusesTheJobIsNamedAndNothingIsLeft)
+{
+    std::string title = NameJob("Rfs");
+    thePrintApp.SelectPrinter(AfxMakeDevNames("winspool", "Refuse", "CUPS:Refuse"), nullptr);
+    HDC probe = ::CreateDCA("winspool", "Refuse", nullptr, nullptr);
+    ASSERT_NE(probe, nullptr) << "scripts/setup makes the queue Refuse";
+    ::DeleteDC(probe);
+    VktMsgBox answer({IDOK});
+    Command(ID_FILE_PRINT_DIRECT);
+    thePrintApp.SelectPrinter(nullptr, nullptr);
+    EXPECT_EQ(view->m_log, "prepare;begin;dc1;print1;dc2;print2;dc3;print3;end;");
+    EXPECT_EQ(Messages(answer), std::vector<std::string>{"印刷できませんでした。\n\nプリンタ「Refuse」が印刷を受け付けませんでした。"
+                                                         "プリンタの状態を確かめてから、もう一度実行して下さい。"});
+    EXPECT_EQ(view->m_jobEnd, AFX_PRINT_FAILED);
+    EXPECT_EQ(view->m_commandEnd, AFX_PRINT_FAILED);
+    EXPECT_EQ(SpoolFiles(), std::vector<std::string>{});
     ListJob(title, 0);
 }
 
@@ -214,6 +265,7 @@ TEST_F(PrintJob, TheProgramsOwnDCStaysAndEveryJobRunsOnItsOwn)
         print();
         EXPECT_EQ(view->m_log, "prepare;begin;dc1;print1;end;");
         EXPECT_EQ(device, "PDF"); // the status names the printer of the program's DC too
+        EXPECT_EQ(SpoolFiles(), std::vector<std::string>{});
         CPrintView::s_script.onPrint = nullptr;
         std::string whole = NameJob("Own");
         view->m_log.clear();
