@@ -159,11 +159,5 @@ vk_e2e_key 0
 sleep 0.5
 [ "$(selection | cut -f2)" = "${interval}0" ] || vk_e2e_fail "pasted and typed on, the box holds \"$(selection)\""
 
-vk_e2e_close "$frame"
-# A question about the changed page, should there be one, is answered "いいえ".
-sleep 2
-line=$(vk_e2e_find '#32770' '^Pictavo$')
-[ -z "$line" ] || vk_e2e_press "$(cut -f1 <<<"$line")" 7
-vk_e2e_wait_exit "$first"
-[ "$VK_E2E_STATUS" -eq 0 ] || vk_e2e_fail "the program ended with $VK_E2E_STATUS"
+vk_e2e_close_unsaved "$frame" "$first"
 vk_e2e_log "passed"

@@ -78,8 +78,7 @@ vk_paste '한국.png'
 vk_e2e_key Return
 vk_ok save-korean "${refused}C:\\VktNames\\［??］.png"
 for name in con.jpg aux.png; do
-  vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" set-text "$dialog" 1152 "$name" ||
-    vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" set-text "$dialog" 1148 "$name" || vk_e2e_fail "no name box"
+  vk_e2e_name_box "$dialog" "$name" save
   vk_e2e_key Return
   vk_ok "save-${name%.*}" "${device}${name}"
 done

@@ -60,8 +60,7 @@ sleep 1
 # vk_name TEXT: the open dialog's name box takes the text, then Return.
 vk_name()
 {
-  vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" set-text "$dialog" 1152 "$1" ||
-    vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" set-text "$dialog" 1148 "$1" || vk_e2e_fail "the open dialog has no name box"
+  vk_e2e_name_box "$dialog" "$1" open
   vk_e2e_key Return
   sleep 1
 }

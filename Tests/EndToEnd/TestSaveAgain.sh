@@ -78,9 +78,7 @@ save()
   vk_e2e_key ctrl+s
   dialog=$(vk_e2e_wait_window '#32770' '保存')
   sleep 1
-  vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" set-text "$dialog" 1152 "$1" ||
-    vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" set-text "$dialog" 1148 "$1" ||
-    vk_e2e_fail "the save dialog has no name box"
+  vk_e2e_name_box "$dialog" "$1" save
   [ -z "${2:-}" ] || "$2"
   vk_e2e_press "$dialog" 1
   local until=$((SECONDS + VK_E2E_TIMEOUT))
@@ -117,8 +115,7 @@ png_by_keys()
   sleep 1
   [ -n "$(vk_e2e_find '#32770' '保存')" ] || vk_e2e_fail "Return in the type list closed the save dialog"
   [ ! -f "$dir/shown.png" ] || vk_e2e_fail "Return in the type list saved"
-  vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" set-text "$dialog" 1152 shown.png ||
-    vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" set-text "$dialog" 1148 shown.png
+  vk_e2e_name_box "$dialog" shown.png save
   dialog_click '表示しているサイズ'
   vk_e2e_shot shown-dialog
 }

@@ -48,9 +48,7 @@ target=$dir/表.png
 # The name box: the folder typed and entered, then the name.
 vk_name()
 {
-  vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" set-text "$dialog" 1152 "$1" ||
-    vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" set-text "$dialog" 1148 "$1" ||
-    vk_e2e_fail "the save dialog has no name box"
+  vk_e2e_name_box "$dialog" "$1" save
 }
 vk_name "$(vk_e2e_path "$dir")"
 vk_e2e_key Return

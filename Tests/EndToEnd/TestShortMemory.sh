@@ -137,9 +137,7 @@ same_area redone turned || vk_e2e_fail "redo did not bring the turned picture ba
 vk_e2e_key ctrl+s
 dialog=$(vk_e2e_wait_window '#32770' '保存')
 sleep 1
-vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" set-text "$dialog" 1152 saved.jpg ||
-  vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" set-text "$dialog" 1148 saved.jpg ||
-  vk_e2e_fail "the save dialog has no name box"
+vk_e2e_name_box "$dialog" saved.jpg save
 vk_e2e_press "$dialog" 1
 until=$((SECONDS + VK_E2E_TIMEOUT))
 until [ -f "$dir/saved.jpg" ] && [ -z "$(vk_e2e_find '#32770' '保存')" ]; do
@@ -154,10 +152,5 @@ size=$(identify -format '%w x %h' "$dir/saved.jpg")
 if [ $((turns % 2)) = 0 ]; then wanted='4000 x 6000'; else wanted='6000 x 4000'; fi
 [ "$size" = "$wanted" ] || vk_e2e_fail "the saved picture is $size, not $wanted"
 
-vk_e2e_close "$frame"
-# A question about the changed page, should there be one, is answered "いいえ".
-sleep 2
-box_now && vk_e2e_press "$VK_BOX" 7
-vk_e2e_wait_exit "$first"
-[ "$VK_E2E_STATUS" -eq 0 ] || vk_e2e_fail "the program ended with $VK_E2E_STATUS"
+vk_e2e_close_unsaved "$frame" "$first"
 vk_e2e_log "passed"

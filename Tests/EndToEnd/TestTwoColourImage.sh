@@ -28,9 +28,7 @@ n=$(vk_e2e_differ "$dir/border.png" "$VK_E2E_OUT/opened-image.png")
 vk_e2e_key ctrl+s
 dialog=$(vk_e2e_wait_window '#32770' '保存')
 sleep 1
-vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" set-text "$dialog" 1152 copy.png ||
-  vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" set-text "$dialog" 1148 copy.png ||
-  vk_e2e_fail "the save dialog has no name box"
+vk_e2e_name_box "$dialog" copy.png save
 vk_e2e_press "$dialog" 1
 until=$((SECONDS + VK_E2E_TIMEOUT))
 until [ -f "$dir/copy.png" ]; do
@@ -57,11 +55,5 @@ vk_e2e_log "converted: the top row's second pixel is $r $g $b"
   vk_e2e_fail "the top row's second pixel is $r $g $b, not half red and half white"
 [ "$(pixel $((ax + ix + 75)) $((ay + iy + 50)))" = "255 255 255" ] || vk_e2e_fail "the middle is not white"
 
-vk_e2e_close "$frame"
-# The question about the changed page is answered "いいえ".
-sleep 2
-line=$(vk_e2e_find '#32770' '^Pictavo$')
-[ -z "$line" ] || vk_e2e_press "$(cut -f1 <<<"$line")" 7
-vk_e2e_wait_exit "$first"
-[ "$VK_E2E_STATUS" -eq 0 ] || vk_e2e_fail "the program ended with $VK_E2E_STATUS"
+vk_e2e_close_unsaved "$frame" "$first"
 vk_e2e_log "passed"

@@ -261,6 +261,28 @@ vk_e2e_close()
   vk_e2e_click $point
 }
 
+# vk_e2e_name_box HWND TEXT [WHAT]: a file dialog's name box takes the text (edt1, or cmb13 under
+# Wine); the script fails, naming WHAT (the dialog), when the dialog has neither.
+vk_e2e_name_box()
+{
+  vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" set-text "$1" 1152 "$2" ||
+    vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" set-text "$1" 1148 "$2" ||
+    vk_e2e_fail "the ${3:-file} dialog has no name box"
+}
+
+# vk_e2e_close_unsaved HWND PID: closes the frame, answers "いいえ" to a question about a changed
+# page should one come, and waits for the program's end with status 0.
+vk_e2e_close_unsaved()
+{
+  local line
+  vk_e2e_close "$1"
+  sleep 2
+  line=$(vk_e2e_find '#32770' '^Pictavo$')
+  [ -z "$line" ] || vk_e2e_press "$(cut -f1 <<<"$line")" 7
+  vk_e2e_wait_exit "$2"
+  [ "$VK_E2E_STATUS" -eq 0 ] || vk_e2e_fail "the program ended with $VK_E2E_STATUS"
+}
+
 # vk_e2e_path PATH: the Windows name of a file of the Unix side (the Z: drive).
 vk_e2e_path() { printf 'Z:%s' "${1//\//\\}"; }
 
