@@ -137,10 +137,10 @@ for w, h in ((9, 3), (297, 5), (299, 5), (301, 199), (303, 5), (304, 5)):
     offset = 14 + len(info) + len(table)
     open('bilevel%d.bmp' % w, 'wb').write(b'BM' + struct.pack('<IHHI', offset + len(stored), 0, 0, offset) + info +
                                           table + stored)
-    strip = b''.join(rows)
+    tif_rows = b''.join(rows)
     colour_map = struct.pack('<6H', *[c[k] * 257 for k in range(3) for c in white_red])
     tags = [(256, 3, 1, w), (257, 3, 1, h), (258, 3, 1, 1), (259, 3, 1, 1), (262, 3, 1, 3), (273, 4, 1, 0),
-            (277, 3, 1, 1), (278, 3, 1, h), (279, 4, 1, len(strip)), (320, 3, 6, 0)]
+            (277, 3, 1, 1), (278, 3, 1, h), (279, 4, 1, len(tif_rows)), (320, 3, 6, 0)]
     ifd_at = 8
     data_at = ifd_at + 2 + 12 * len(tags) + 4
     tags[5] = (273, 4, 1, data_at + len(colour_map))
@@ -149,7 +149,7 @@ for w, h in ((9, 3), (297, 5), (299, 5), (301, 199), (303, 5), (304, 5)):
     for tag, kind, count, value in tags:
         ifd += struct.pack('<HHI', tag, kind, count) + (struct.pack('<HH', value, 0) if kind == 3 and count == 1
                                                            else struct.pack('<I', value))
-    open('bilevel%d.tif' % w, 'wb').write(b'II*\0' + struct.pack('<I', ifd_at) + ifd + b'\0\0\0\0' + colour_map + strip)
+    open('bilevel%d.tif' % w, 'wb').write(b'II*\0' + struct.pack('<I', ifd_at) + ifd + b'\0\0\0\0' + colour_map + tif_rows)
 # four.png: the 9 x 3 columns of four.bmp, 4 bits a pixel (red, lime, blue: colours 0, 1, 2); the
 # ninth pixel of a row is the first half of its fifth byte.
 rgb = ((255, 0, 0), (0, 255, 0), (0, 0, 255))
