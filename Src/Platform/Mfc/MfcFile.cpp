@@ -98,32 +98,31 @@ DWORD WriteError(DWORD error, const std::string& folder)
     return error ? error : ERROR_WRITE_FAULT;
 }
 
+// Why the new file could not take the target's place: the folder took the new file, so a
+// refusal is the target's.
+DWORD TargetError(DWORD error) { return error == ERROR_ACCESS_DENIED ? ERROR_FILE_READ_ONLY : error; }
+
 // The moves that put the new file in place, undone in turn when one fails. The old backup
 // steps aside first, so that it can come back.
 DWORD PutInPlace(LPCSTR temp, LPCSTR target, bool exists, LPCSTR backup)
 {
-    if (!backup) {
-        if (::MoveFileExA(temp, target, MOVEFILE_REPLACE_EXISTING)) return 0;
-        DWORD error = ::GetLastError();
-        return error == ERROR_ACCESS_DENIED ? ERROR_FILE_READ_ONLY : error;
-    }
+    if (!backup) return ::MoveFileExA(temp, target, MOVEFILE_REPLACE_EXISTING) ? 0 : TargetError(::GetLastError());
     std::string aside;
     const bool hadBackup = ::GetFileAttributesA(backup) != INVALID_FILE_ATTRIBUTES;
     DWORD error = hadBackup ? MakeNewFile(FolderOf(backup), &aside) : 0;
-    if (!error && hadBackup && !::MoveFileExA(backup, aside.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+    if (error) return AfxBackupError(error);
+    if (hadBackup && !::MoveFileExA(backup, aside.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        // Its folder took the file just made: the backup itself refuses.
         error = ::GetLastError();
         ::DeleteFileA(aside.c_str());
-        return error;
+        return AfxBackupError(error == ERROR_ACCESS_DENIED ? ERROR_FILE_READ_ONLY : error);
     }
     bool moved = false;
-    if (!error && exists) {
+    if (exists) {
         moved = ::MoveFileExA(target, backup, 0) != FALSE;
         if (!moved) error = ::GetLastError();
     }
-    if (!error && !::MoveFileExA(temp, target, MOVEFILE_REPLACE_EXISTING)) {
-        error = ::GetLastError();
-        if (error == ERROR_ACCESS_DENIED) error = ERROR_FILE_READ_ONLY;
-    }
+    if (!error && !::MoveFileExA(temp, target, MOVEFILE_REPLACE_EXISTING)) error = TargetError(::GetLastError());
     if (error) {
         if (moved) ::MoveFileExA(backup, target, 0);
         if (hadBackup) ::MoveFileExA(aside.c_str(), backup, MOVEFILE_REPLACE_EXISTING);
@@ -138,13 +137,16 @@ DWORD PutInPlace(LPCSTR temp, LPCSTR target, bool exists, LPCSTR backup)
 DWORD AfxReplaceFile(LPCSTR lpszTarget, LPCSTR lpszBackup, const AfxFileWriter& write)
 {
     if (!lpszTarget || !*lpszTarget || !write) return ERROR_INVALID_PARAMETER;
-    bool exists = false;
+    bool exists = false, backupExists = false;
     DWORD error = CheckTarget(lpszTarget, &exists);
     if (error) return error;
+    // The backup is checked like the target before anything moves: one that cannot go aside
+    // would stay half-moved.
+    if (lpszBackup && (error = CheckTarget(lpszBackup, &backupExists)) != 0) return AfxBackupError(error);
     const std::string folder = FolderOf(lpszTarget);
     std::string temp;
     error = MakeNewFile(folder, &temp);
-    if (error) return error;
+    if (error) return AfxPlaceError(lpszTarget, error);
     ::SetLastError(0);
     if (!write(temp.c_str())) error = WriteError(::GetLastError(), folder);
     if (!error) error = PutInPlace(temp.c_str(), lpszTarget, exists, lpszBackup);
@@ -155,26 +157,57 @@ DWORD AfxReplaceFile(LPCSTR lpszTarget, LPCSTR lpszBackup, const AfxFileWriter& 
 DWORD AfxWriteWholeFile(LPCSTR lpszTarget, const void* pData, size_t nSize, LPCSTR lpszBackup)
 {
     if (!pData && nSize) return ERROR_INVALID_PARAMETER;
-    return AfxReplaceFile(lpszTarget, lpszBackup, [pData, nSize](LPCSTR temp) {
-        HANDLE h = ::CreateFileA(temp, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (h == INVALID_HANDLE_VALUE) return FALSE;
-        const BYTE* p = static_cast<const BYTE*>(pData);
-        bool ok = true;
-        for (size_t at = 0; ok && at < nSize;) {
-            const DWORD part = nSize - at < kChunk ? static_cast<DWORD>(nSize - at) : kChunk;
-            DWORD written = 0;
-            ok = ::WriteFile(h, p + at, part, &written, nullptr) && written == part;
-            at += written;
-        }
-        // On the disk, and as long as was meant: a write cut short by the system shows here.
-        LARGE_INTEGER size = {};
-        ok = ok && ::FlushFileBuffers(h) && ::GetFileSizeEx(h, &size) &&
-             static_cast<ULONGLONG>(size.QuadPart) == static_cast<ULONGLONG>(nSize);
-        const DWORD error = ok ? 0 : ::GetLastError();
-        ok = ::CloseHandle(h) && ok;
-        if (!ok) ::SetLastError(error ? error : ::GetLastError());
-        return ok ? TRUE : FALSE;
-    });
+    return AfxReplaceFile(lpszTarget, lpszBackup,
+                          [pData, nSize](LPCSTR temp) { return AfxFillFile(temp, pData, nSize); });
+}
+
+BOOL AfxFillFile(LPCSTR lpszPath, const void* pData, size_t nSize)
+{
+    if (!lpszPath || (!pData && nSize)) {
+        ::SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    HANDLE h = ::CreateFileA(lpszPath, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return FALSE;
+    const BYTE* p = static_cast<const BYTE*>(pData);
+    bool ok = true;
+    for (size_t at = 0; ok && at < nSize;) {
+        const DWORD part = nSize - at < kChunk ? static_cast<DWORD>(nSize - at) : kChunk;
+        DWORD written = 0;
+        ok = ::WriteFile(h, p + at, part, &written, nullptr) && written == part;
+        at += written;
+    }
+    // On the disk, and as long as was meant: a write cut short by the system shows here.
+    LARGE_INTEGER size = {};
+    ok = ok && ::FlushFileBuffers(h) && ::GetFileSizeEx(h, &size) &&
+         static_cast<ULONGLONG>(size.QuadPart) == static_cast<ULONGLONG>(nSize);
+    const DWORD error = ok ? 0 : ::GetLastError();
+    ok = ::CloseHandle(h) && ok;
+    if (!ok) ::SetLastError(error ? error : ::GetLastError());
+    return ok ? TRUE : FALSE;
+}
+
+DWORD AfxRemoveFile(LPCSTR lpszPath)
+{
+    if (!lpszPath || !*lpszPath) return ERROR_INVALID_PARAMETER;
+    bool exists = false;
+    DWORD error = CheckTarget(lpszPath, &exists);
+    if (error || !exists) return error;
+    if (::DeleteFileA(lpszPath)) return 0;
+    error = ::GetLastError();
+    return IsAbsent(error) ? 0 : error == ERROR_ACCESS_DENIED ? ERROR_FILE_READ_ONLY : error;
+}
+
+DWORD AfxPlaceError(LPCSTR lpszPath, DWORD error)
+{
+    if (!IsAbsent(error) || !lpszPath) return error;
+    // A drive letter the system does not know (the system answers either "not found").
+    const char letter = lpszPath[0];
+    if (((letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z')) && lpszPath[1] == ':') {
+        const char root[] = {letter, ':', '\\', '\0'};
+        if (::GetDriveTypeA(root) == DRIVE_NO_ROOT_DIR) return ERROR_INVALID_DRIVE;
+    }
+    return ERROR_PATH_NOT_FOUND;
 }
 
 DWORD AfxReadWholeFile(LPCSTR lpszPath, std::string* pText)
