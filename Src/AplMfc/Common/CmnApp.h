@@ -190,7 +190,7 @@ private:
     // The printer of the two printer files; false (nothing held) when they give none.
     bool ReadPrinterFiles(HGLOBAL* pNames, HGLOBAL* pMode);
     int ReadPrinterFile(const char* name, HGLOBAL* pBlock);
-    int WritePrinterFile(const char* name, HGLOBAL hBlock);
+    int WritePrinterFiles();
 
     bool m_bComStarted = false;
     // InitPrinter ran: only then does the end rewrite the printer files.

@@ -7,6 +7,7 @@
 #include "CmnHold.h"
 #include "CmnRes.h"
 #include "CmnSub.h"
+#include <memory>
 
 namespace {
 
@@ -22,11 +23,11 @@ bool PrinterFile(char* path, const char* name)
     return theCmnAppInf.amWrkDir[0] && n > 0 && n < CmnPathSize;
 }
 
-void DeletePrinterFiles()
+// Whether a block holds bytes to write.
+bool HasBytes(HGLOBAL h)
 {
-    char path[CmnPathSize];
-    if (PrinterFile(path, kNamesFile)) ::DeleteFileA(path);
-    if (PrinterFile(path, kModeFile)) ::DeleteFileA(path);
+    unsigned size = 0;
+    return h && VkeSysGetGlobalSize(theCmnAppInf.pSys, h, &size) == VKE_OK && size > 0;
 }
 
 } // namespace
@@ -117,41 +118,48 @@ int CmnApp::ReadPrinterFile(const char* name, HGLOBAL* pBlock)
 void CmnApp::TermPrinter()
 {
     CmnAppInf& inf = theCmnAppInf;
-    int rc = VKE_OK;
     // Only a run that read the printer files writes them again, so a start that failed early
-    // leaves them as they were.
-    if (m_bPrtRead) {
-        rc = WritePrinterFile(kNamesFile, m_hDevNames);
-        int rcMode = WritePrinterFile(kModeFile, m_hDevMode);
-        if (rc == VKE_OK) rc = rcMode;
-    }
+    // leaves them as they were. A failure leaves both as they were too: the set-up of the last
+    // run that wrote them stays.
+    int rc = m_bPrtRead ? WritePrinterFiles() : VKE_OK;
     int rcDC = DeletePrtHDC(&m_hPrtDC);
     if (rc == VKE_OK) rc = rcDC;
     int rcCopies = VkeSysPrintFreeHandle(inf.pSys, &m_hPrtDevNames, &m_hPrtDevMode);
     if (rc == VKE_OK) rc = rcCopies;
-    if (rc != VKE_OK) {
-        // Names and device mode go together: neither stays without the other.
-        if (m_bPrtRead) DeletePrinterFiles();
-        CMN_TRACE("TermPrinter", rc);
-    }
+    if (rc != VKE_OK) CMN_TRACE("TermPrinter", rc);
 }
 
-// All bytes of the block as the whole file; no file for a missing or empty block. A file that
-// cannot be written is noted for the end's message.
-int CmnApp::WritePrinterFile(const char* name, HGLOBAL hBlock)
+// The two blocks as their files, as one: the names file's new bytes stand beside it while the
+// mode file is written (or, for a missing block, removed), and take its place only after that
+// succeeded; without a names block both files go. A file that refuses is noted for the end's
+// message, and then neither file changes.
+int CmnApp::WritePrinterFiles()
 {
-    char path[CmnPathSize];
-    if (!PrinterFile(path, name)) return VKE_ERR_FILE;
-    unsigned size = 0;
-    if (!hBlock || VkeSysGetGlobalSize(theCmnAppInf.pSys, hBlock, &size) != VKE_OK || size < 1) {
-        ::DeleteFileA(path);
-        return VKE_OK;
+    char names[CmnPathSize], mode[CmnPathSize];
+    if (!PrinterFile(names, kNamesFile) || !PrinterFile(mode, kModeFile)) return VKE_ERR_FILE;
+    std::unique_ptr<CmnGlobalLock> namesLock, modeLock;
+    if (HasBytes(m_hDevNames)) namesLock = std::make_unique<CmnGlobalLock>(m_hDevNames);
+    if (HasBytes(m_hDevMode)) modeLock = std::make_unique<CmnGlobalLock>(m_hDevMode);
+    if (namesLock && namesLock->Result() != VKE_OK) return namesLock->Result();
+    if (modeLock && modeLock->Result() != VKE_OK) return modeLock->Result();
+    DWORD modeWhy = 0;
+    auto writeMode = [&] {
+        modeWhy = modeLock ? AfxWriteWholeFile(mode, modeLock->Get(), modeLock->Size()) : AfxRemoveFile(mode);
+        NoteEndWrite(mode, modeWhy);
+        return modeWhy == 0;
+    };
+    DWORD why = 0;
+    if (!namesLock) {
+        why = AfxRemoveFile(names);
+        if (!why) writeMode();
+    } else {
+        why = AfxReplaceFile(names, nullptr, [&](LPCSTR temp) {
+            return AfxFillFile(temp, namesLock->Get(), namesLock->Size()) && writeMode() ? TRUE : FALSE;
+        });
     }
-    CmnGlobalLock lock(hBlock);
-    if (lock.Result() != VKE_OK) return lock.Result();
-    DWORD why = AfxWriteWholeFile(path, lock.Get(), size);
-    NoteEndWrite(path, why);
-    return why ? VKE_ERR_FILE : VKE_OK;
+    // The mode file that refused is named, not the names file it held back.
+    if (!modeWhy) NoteEndWrite(names, why);
+    return why || modeWhy ? VKE_ERR_FILE : VKE_OK;
 }
 
 // ---- The printer helpers ----

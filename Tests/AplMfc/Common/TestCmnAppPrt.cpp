@@ -1,6 +1,7 @@
 // The printer set-up against the test bed's default printer, the CUPS queue "PDF": the printer
 // files of the work folder, damaged ones, the current pair and the orientation.
 #include "TestAplCmn.h"
+#include "CmnRes.h"
 #include <commdlg.h>
 #include <functional>
 
@@ -193,4 +194,74 @@ TEST_F(PrinterTest, APairThatWasTheCurrentPrinterStaysCurrent)
     EXPECT_EQ(app->SetPrtInf(nullptr, &mode, other, nullptr), -9);
     GlobalFree(other);
     VkeSysPrintFreeHandle(theCmnAppInf.pSys, &names, &mode);
+}
+
+// An end that cannot write the printer files leaves both as they were and names the file that
+// refused and why: a folder in the mode file's place (the run then has no device mode), a
+// read-only mode file, a volume without room.
+TEST_F(PrinterTest, AnEndThatCannotWriteLeavesBothFilesAsTheyWere)
+{
+    StartWith(&kMargins);
+    Restart(); // the end wrote the default printer's files
+    const std::string names = VktReadFile(NamesFile()), mode = VktReadFile(ModeFile());
+    ASSERT_FALSE(names.empty());
+    ASSERT_FALSE(mode.empty());
+    VktSmallDisk disk;
+    const struct {
+        const char* what;
+        std::function<void()> before, after; // before the start, after it
+        const char* refused;                 // the file named
+        const char* words;
+    } cases[] = {
+        {"a folder as the mode file",
+         [&] {
+             DeleteFileA(ModeFile().c_str());
+             CreateDirectoryA(ModeFile().c_str(), nullptr);
+         },
+         nullptr, "Pictavo.dvm", "同じ名前のフォルダがあります。"},
+        {"a read-only mode file",
+         [&] {
+             RemoveDirectoryA(ModeFile().c_str());
+             VktWriteFile(ModeFile(), mode);
+             SetFileAttributesA(ModeFile().c_str(), FILE_ATTRIBUTE_READONLY);
+         },
+         nullptr, "Pictavo.dvm", "ファイルが読み取り専用か、書き換えが禁止されています。"},
+        {"a full disk",
+         [&] { SetFileAttributesA(ModeFile().c_str(), FILE_ATTRIBUTE_NORMAL); },
+         [&] {
+             // The work folder moved to a volume whose last byte is taken.
+             snprintf(theCmnAppInf.amWrkDir, sizeof(theCmnAppInf.amWrkDir), "%s", disk.Path().c_str());
+             VktWriteFile(disk / "Pictavo.dvn", names);
+             VktWriteFile(disk / "Pictavo.dvm", mode);
+             EXPECT_TRUE(disk.Fill());
+         },
+         "Pictavo.dvn", "ディスクの空き容量が足りません。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.after && disk.Path().empty()) {
+            ADD_FAILURE() << "no small volume to fill (mount refused)";
+            continue;
+        }
+        Restart();
+        c.before();
+        StartWith(&kMargins);
+        if (c.after) c.after();
+        ASSERT_EQ(app->SetPrtOrient(1), 0) << "a set-up that differs from the files";
+        const std::string work = theCmnAppInf.amWrkDir;
+        app->Term();
+        EXPECT_EQ(VktReadFile(work + "\\Pictavo.dvn"), names);
+        // The folder stays a folder; a file keeps its bytes.
+        if (!IsFolder(work + "\\Pictavo.dvm")) {
+            EXPECT_EQ(VktReadFile(work + "\\Pictavo.dvm"), mode);
+        }
+        VktMsgBox told({IDOK});
+        app->ShowEndWrites();
+        CString head;
+        head.LoadString(IDS_CMN_END_WRITES);
+        EXPECT_EQ(told.Count() == 1 ? told.Seen()[0].text : "",
+                  std::string(head) + "\n\n" + work + "\\" + c.refused + "\n" + c.words);
+        disk.Empty();
+    }
+    SetFileAttributesA(ModeFile().c_str(), FILE_ATTRIBUTE_NORMAL);
 }
