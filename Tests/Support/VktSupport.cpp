@@ -142,6 +142,42 @@ std::vector<std::string> VktListFiles(const std::string& folder)
     return files;
 }
 
+bool VktMakeDanglingLink(const std::string& path)
+{
+    // Wine's own export gives the volume's name of the path; a Unix program makes the link.
+    typedef char*(CDECL * UnixName)(LPCWSTR);
+    auto unixName = reinterpret_cast<UnixName>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
+    if (!unixName) return false;
+    char* name = unixName(VktWide(path).c_str());
+    if (!name) return false;
+    const std::string link = name;
+    HeapFree(GetProcessHeap(), 0, name);
+    char marker[64];
+    snprintf(marker, sizeof(marker), "/tmp/vkt_link_%lu", GetCurrentProcessId());
+    std::string line = "/bin/sh -c \"ln -s /nonexistent/vkt-nowhere '" + link + "'; touch " + marker + "\"";
+    STARTUPINFOA si = {};
+    si.cb = sizeof(si);
+    PROCESS_INFORMATION pi = {};
+    if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return false;
+    if (pi.hThread) CloseHandle(pi.hThread);
+    if (pi.hProcess) CloseHandle(pi.hProcess);
+    std::string windowsMarker = std::string("Z:") + marker;
+    std::replace(windowsMarker.begin(), windowsMarker.end(), '/', '\\');
+    for (DWORD start = GetTickCount(); GetFileAttributesA(windowsMarker.c_str()) == INVALID_FILE_ATTRIBUTES;) {
+        if (GetTickCount() - start > 20000) return false;
+        Sleep(10);
+    }
+    DeleteFileA(windowsMarker.c_str());
+    // The name is taken, yet nothing opens by it.
+    HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (h != INVALID_HANDLE_VALUE) {
+        CloseHandle(h);
+        return false;
+    }
+    return GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES;
+}
+
 VktSmallDisk::VktSmallDisk()
 {
     const char* unix = getenv("VKT_SMALL_DISK");

@@ -134,6 +134,11 @@ std::string VktReadFile(const std::string& path);
 // The folder's files (not its folders), "name size" each, in name order.
 std::vector<std::string> VktListFiles(const std::string& folder);
 
+// A symbolic link of the volume at path (a Windows path) to a place that is not there, as another
+// program may leave one: the system opens nothing by its name. False where it cannot be made (not
+// under Wine).
+bool VktMakeDanglingLink(const std::string& path);
+
 // A fresh folder on the session's small volume (scripts/wine-alone --small-disk), "" without
 // one; removed at the end.
 class VktSmallDisk {

@@ -30,6 +30,9 @@
 #define IDS_CMN_WHY_IS_FOLDER 27645 // a folder stands where the file should be
 #define IDS_CMN_WHY_OTHER     27646 // "%lu" the system's error number
 #define IDS_CMN_END_WRITES    27647
+#define IDS_CMN_WHY_NO_DRIVE  27648
+#define IDS_CMN_WHY_EXISTS    27649 // something that cannot be opened has the name (a dangling link)
+#define IDS_CMN_WHY_BACKUP    27650 // put before the reason when the backup refused
 
 // ---- Dialogs and pages: their menus, commands, templates, items and messages ----
 // The dialog's popup menu and the context menu its engine controls share.

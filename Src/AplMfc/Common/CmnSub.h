@@ -22,8 +22,9 @@ public:
     // The text of an id in a box; 1 without a box when the text is empty.
     int MsgBoxById(int id, UINT type);
     // The user's words for why a file could not be written (a Win32 error, as AfxReplaceFile
-    // answers it: the disk is full, the folder takes no new file, the file is read-only or in
-    // use, ...); empty for 0. Also after the engine has ended.
+    // answers it: the disk is full, the folder or drive is not there or takes no new file, the
+    // file is read-only or in use, the backup refused, ...); empty for 0. Also after the engine
+    // has ended.
     CString GetWriteErrStr(DWORD error);
     // The text, and after an empty line why the file could not be written (the text alone for 0).
     CString WithWriteErr(const CString& text, DWORD error);

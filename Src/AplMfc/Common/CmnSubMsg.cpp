@@ -75,6 +75,8 @@ int CmnSub::MsgBox(const char* text, UINT type)
 
 CString CmnSub::GetWriteErrStr(DWORD error)
 {
+    // The backup refused, not the file: said first, then why.
+    if (AfxIsBackupError(error)) return LoadText(IDS_CMN_WHY_BACKUP) + GetWriteErrStr(AfxFileError(error));
     int id = IDS_CMN_WHY_OTHER;
     switch (error) {
     case 0:
@@ -95,11 +97,19 @@ CString CmnSub::GetWriteErrStr(DWORD error)
     case ERROR_USER_MAPPED_FILE:
         id = IDS_CMN_WHY_IN_USE;
         break;
+    // A file that could not be made "not found": its folder is not there.
+    case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
-    case ERROR_INVALID_DRIVE:
     case ERROR_BAD_NETPATH:
     case ERROR_BAD_NET_NAME:
         id = IDS_CMN_WHY_NO_FOLDER;
+        break;
+    case ERROR_INVALID_DRIVE:
+        id = IDS_CMN_WHY_NO_DRIVE;
+        break;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+        id = IDS_CMN_WHY_EXISTS;
         break;
     case ERROR_DIRECTORY:
         id = IDS_CMN_WHY_IS_FOLDER;

@@ -303,10 +303,11 @@ int GetBackupPath(const char* full, char* out, int size)
 }
 
 // Whether the writer found the target unable to take the file (it was not opened): a folder,
-// a read-only file, one held by another program, a folder that takes no new file or is missing.
+// a read-only file, one held by another program, a folder that takes no new file or is missing,
+// a drive that is not there; the same of the backup.
 bool CannotOpen(DWORD why)
 {
-    switch (why) {
+    switch (AfxFileError(why)) {
     case ERROR_DIRECTORY:
     case ERROR_FILE_READ_ONLY:
     case ERROR_SHARING_VIOLATION:
@@ -314,6 +315,8 @@ bool CannotOpen(DWORD why)
     case ERROR_ACCESS_DENIED:
     case ERROR_WRITE_PROTECT:
     case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_FILE_EXISTS:
     case ERROR_INVALID_NAME:
     case ERROR_FILENAME_EXCED_RANGE:
         return true;

@@ -63,6 +63,32 @@ TEST_F(AppTest, MessageTextsWithAndWithoutTheEngine)
     theCmnAppInf.iChkMsg = 0;
 }
 
+// Why a file could not be written, in words for every refusal the user meets, without the
+// engine; the backup named when it refused, not the file or its folder.
+TEST(CmnSubWords, WhyAFileCouldNotBeWritten)
+{
+    const struct {
+        DWORD error;
+        const char* words;
+    } cases[] = {
+        {0, ""},
+        {ERROR_DISK_FULL, "ディスクの空き容量が足りません。"},
+        {ERROR_ACCESS_DENIED, "このフォルダには書き込めません。"},
+        {ERROR_FILE_READ_ONLY, "ファイルが読み取り専用か、書き換えが禁止されています。"},
+        {ERROR_SHARING_VIOLATION, "ファイルが他のプログラムで使用中です。"},
+        {ERROR_PATH_NOT_FOUND, "フォルダが見つかりません。"},
+        {ERROR_FILE_NOT_FOUND, "フォルダが見つかりません。"},
+        {ERROR_INVALID_DRIVE, "ドライブが見つかりません。"},
+        {ERROR_FILE_EXISTS, "同じ名前で開けないもの (リンク先のないリンクなど) があり、置き換えられません。"},
+        {ERROR_DIRECTORY, "同じ名前のフォルダがあります。"},
+        {AfxBackupError(ERROR_FILE_READ_ONLY),
+         "バックアップ ファイル (.bak) に書き込めません。ファイルが読み取り専用か、書き換えが禁止されています。"},
+        {AfxBackupError(ERROR_DIRECTORY), "バックアップ ファイル (.bak) に書き込めません。同じ名前のフォルダがあります。"},
+        {ERROR_INVALID_FUNCTION, "システムのエラーが起こりました。（エラー番号 1）"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(theCmnSub.GetWriteErrStr(c.error), c.words) << c.error;
+}
+
 TEST_F(AppTest, ABoxIsNeverOpenedInsideAnother)
 {
     ASSERT_EQ(Start(), 0);

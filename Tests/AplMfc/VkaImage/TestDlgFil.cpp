@@ -197,6 +197,11 @@ TEST_F(FilDlgTest, TheSaveDialogRefusesWhatCannotBeSavedAndStaysOpen)
     ASSERT_TRUE(VktWriteFile(ro, "old"));
     SetFileAttributesA(ro.c_str(), FILE_ATTRIBUTE_READONLY);
     const std::string readOnly(theCmnSub.WithWriteErr(MsgPath(IDS_VKA_CANNOT_WRITE, ro).c_str(), ERROR_FILE_READ_ONLY));
+    // A link that leads nowhere: no question (nothing opens by its name), the words say what is there.
+    const std::string link = dir / "link.png";
+    ASSERT_TRUE(VktMakeDanglingLink(link));
+    const std::string linked = MsgPath(IDS_VKA_CANNOT_WRITE, link) +
+                               "\n\n同じ名前で開けないもの (リンク先のないリンクなど) があり、置き換えられません。";
     const std::string mismatch = "指定した形式 (" + std::string(theVkaSubDat.GetFmtDes(5)) +
                                  ") と、ファイルの拡張子 (txt) が一致しません。\n\nこのまま保存しても、よろしいですか？";
     const struct {
@@ -215,6 +220,7 @@ TEST_F(FilDlgTest, TheSaveDialogRefusesWhatCannotBeSavedAndStaysOpen)
         {"overwrite declined", "ro.png", 5, "90", {IDNO}, {MsgPath(IDS_VKA_OVERWRITE, ro)}},
         {"a read-only file", "ro.png", 5, "90", {IDYES, IDOK}, {MsgPath(IDS_VKA_OVERWRITE, ro), readOnly}},
         {"extension declined", "q.txt", 5, "90", {IDNO}, {mismatch}},
+        {"a link that leads nowhere", "link.png", 5, "90", {IDOK}, {linked}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

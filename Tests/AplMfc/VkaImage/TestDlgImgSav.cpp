@@ -286,6 +286,36 @@ TEST_F(SavTest, AFailedSaveSaysSoAndLeavesTheOldFileAndThePage)
     EXPECT_EQ(empty.Seen()[0].text, MsgPath(IDS_VKA_CANNOT_SAVE, ""));
 }
 
+// A save to a place that cannot take the file says why in words: a drive that is not there, a
+// folder that is not there.
+TEST_F(SavTest, ASaveToAPlaceThatCannotTakeItSaysWhyInWords)
+{
+    DlgImg* page = OpenShown(dir / "src.bmp", 1, 1);
+    ASSERT_NE(page, nullptr);
+    char drive = 0;
+    for (char letter = 'Z'; letter >= 'D' && !drive; --letter) {
+        const char root[] = {letter, ':', '\\', '\0'};
+        if (::GetDriveTypeA(root) == DRIVE_NO_ROOT_DIR) drive = letter;
+    }
+    ASSERT_NE(drive, 0);
+    const struct {
+        std::string path;
+        const char* words;
+    } cases[] = {
+        {std::string(1, drive) + ":\\a.jpg", "ドライブが見つかりません。"},
+        {dir / "none\\a.jpg", "フォルダが見つかりません。"},
+    };
+    const std::vector<std::string> files = VktListFiles(dir.Path());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        VktMsgBox told({IDOK});
+        EXPECT_EQ(page->SaveImageFile(c.path.c_str(), 1, 90), VKE_NOT_DONE);
+        ASSERT_EQ(told.Count(), 1);
+        EXPECT_EQ(told.Seen()[0].text, MsgPath(IDS_VKA_CANNOT_SAVE, c.path) + "\n\n" + c.words);
+    }
+    EXPECT_EQ(VktListFiles(dir.Path()), files) << "nothing is left beside them";
+}
+
 TEST_F(SavTest, TheDialogSavesUnderAJapaneseNameAndTheTabTakesIt)
 {
     DlgImg* page = OpenShown(dir / "src.bmp", 1, 1);

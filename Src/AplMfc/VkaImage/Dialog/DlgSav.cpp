@@ -256,14 +256,22 @@ DWORD DlgSav::WriteError(const char* path, int exists)
         if (attr & FILE_ATTRIBUTE_READONLY) return ERROR_FILE_READ_ONLY;
         HANDLE file = ::CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file == INVALID_HANDLE_VALUE) return ::GetLastError();
+        if (file == INVALID_HANDLE_VALUE) {
+            // The file itself refuses (an immutable one), not its folder.
+            DWORD error = ::GetLastError();
+            return error == ERROR_ACCESS_DENIED ? ERROR_FILE_READ_ONLY : error;
+        }
         ::CloseHandle(file);
         return 0;
     }
-    // A new file for the test only: it goes when it is closed.
+    // A new file for the test only: it goes when it is closed. "Not found" means the drive or
+    // the folder; "exists" something the system cannot open (a link leading nowhere).
     HANDLE file = ::CreateFileA(path, GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
                                 FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return ::GetLastError();
+    if (file == INVALID_HANDLE_VALUE) {
+        DWORD error = AfxPlaceError(path, ::GetLastError());
+        return error == ERROR_ALREADY_EXISTS ? ERROR_FILE_EXISTS : error;
+    }
     ::CloseHandle(file);
     if (::GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES) ::DeleteFileA(path);
     return 0;
