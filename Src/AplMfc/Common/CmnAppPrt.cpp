@@ -131,8 +131,9 @@ void CmnApp::TermPrinter()
 
 // The two blocks as their files, as one: the names file's new bytes stand beside it while the
 // mode file is written (or, for a missing block, removed), and take its place only after that
-// succeeded; without a names block both files go. A file that refuses is noted for the end's
-// message, and then neither file changes.
+// succeeded, so a file that refuses leaves both as they were. A run without a printer (no names
+// block) removes the names file first, then writes or removes the mode file. The file that
+// refused is noted for the end's message.
 int CmnApp::WritePrinterFiles()
 {
     char names[CmnPathSize], mode[CmnPathSize];
