@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Closing with a changed page among others. The exit asks about the changed page before any page
-# closes: "キャンセル" keeps every page, the current one and the program, and the open-information
-# file written first names all three, its backup the list of the run before. "保存しないですべて
-# 閉じる" then closes them without a question; the panels, the tree's frame and the tool bar paint
+# Closing with two changed pages among others. The exit asks about the changed pages before any
+# page closes: "いいえ" at the first and Escape at the second keep every page as changed as it was,
+# the current one and the program, and the open-information file written first names all three,
+# its backup the list of the run before; "すべて閉じる" asks about the page answered "いいえ" again.
+# "保存しないですべて閉じる" then closes them without a question; the panels, the tree's frame and the tool bar paint
 # as a fresh paint draws them, also once a page is opened again, and the exit without a changed
 # page asks nothing: it writes the list again, and the backup still holds the run before's.
 source "$(dirname "$0")/VktE2e.sh"
@@ -26,20 +27,27 @@ frame=$(vk_e2e_wait_window '^Afx:' 'a\.png$')
 vk_e2e_idle "$frame"
 [ "$(vk_e2e_tabs "$frame")" = "a.png b.png c.png" ] || vk_e2e_fail "the tabs are: $(vk_e2e_tabs "$frame")"
 
-# The second page, turned by 画像(&I), 90度回転(&1): changed.
-vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" command "$frame" 51170
-vk_e2e_wait_window '^Afx:' 'b\.png$' >/dev/null
-vk_e2e_key alt+i
-sleep 0.5
-vk_e2e_key 1
-vk_e2e_idle "$frame"
+# The second and the third page, each turned by 画像(&I), 90度回転(&1): changed.
+for name in b c; do
+  vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" command "$frame" 51170
+  vk_e2e_wait_window '^Afx:' "$name\\.png\$" >/dev/null
+  vk_e2e_key alt+i
+  sleep 0.5
+  vk_e2e_key 1
+  vk_e2e_idle "$frame"
+done
 
-# Alt+F4: the question comes before any page closes; "キャンセル" leaves everything as it was.
+# Alt+F4: the questions come before any page closes, from the last page back; "いいえ" at the
+# first and Escape at the second leave everything as it was.
 vk_e2e_key alt+F4
 vk_e2e_wait_box
-vk_e2e_expect_text "b.png を保存しますか？"
+vk_e2e_expect_text "c.png を保存しますか？"
 [ "$(vk_e2e_tabs "$frame")" = "a.png b.png c.png" ] || vk_e2e_fail "pages closed before the question: $(vk_e2e_tabs "$frame")"
-vk_e2e_press "$VK_BOX" 2
+vk_e2e_press "$VK_BOX" 7
+vk_e2e_wait_box
+vk_e2e_expect_text "b.png を保存しますか？"
+vk_e2e_key Escape
+vk_e2e_until_is "after Escape the box is" "" vk_e2e_find '#32770' '^Pictavo$'
 vk_e2e_idle "$frame"
 vk_e2e_running "$first" || vk_e2e_fail "the program ended after キャンセル"
 [ "$(vk_e2e_tabs "$frame")" = "a.png b.png c.png" ] || vk_e2e_fail "after キャンセル the tabs are: $(vk_e2e_tabs "$frame")"
@@ -48,6 +56,17 @@ rows=$(grep -c '\.png"' "$csv" || true)
 [ "$rows" = 3 ] || vk_e2e_fail "Pictavo.csv holds $rows pages: $(cat "$csv")"
 cmp "$bak" "$VK_E2E_TMP/before.csv" || vk_e2e_fail "Pictavo.bak is not the run before's list: $(cat "$bak")"
 vk_e2e_shot pages
+
+# すべて閉じる(&L): the page answered "いいえ" is still changed, so it is asked about again;
+# "キャンセル" keeps every page.
+vk_e2e_key alt+f
+sleep 0.5
+vk_e2e_key l
+vk_e2e_wait_box
+vk_e2e_expect_text "c.png を保存しますか？"
+vk_e2e_press "$VK_BOX" 2
+vk_e2e_idle "$frame"
+[ "$(vk_e2e_tabs "$frame")" = "a.png b.png c.png" ] || vk_e2e_fail "after キャンセル the tabs are: $(vk_e2e_tabs "$frame")"
 
 # vk_left NAME: screenshot NAME, and NAME-fresh after every window of the frame was painted
 # again; the tool bar, the tree, the file list and the file-command panel must look the same

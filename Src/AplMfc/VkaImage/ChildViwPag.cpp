@@ -200,9 +200,12 @@ int ChildViw::ClosePage(int index, int answer, int tabClose, int prompt)
     int closing = 0;
     app->GetFlgClsFrm(&closing);
     if (selImg && !closing) return VKE_OK;
-    if (prompt && e->iTyp == CmnTypImg && static_cast<DlgImg*>(e->pPage)->SaveModified(answer) != 1) return VKE_STOPPED;
+    DlgImg* asked = prompt && e->iTyp == CmnTypImg ? static_cast<DlgImg*>(e->pPage) : nullptr;
+    if (asked && asked->SaveModified(answer) != 1) return VKE_STOPPED;
 
     rc = VkeTabClosePage(m_pag.pTab, index, tabClose);
+    // A tab that stays (locked) keeps its page as changed as it was.
+    if (rc != VKE_OK && asked) asked->KeepChanges();
     if (rc == VKE_NOT_DONE) return rc;
     if (rc != VKE_OK) return Fail("ClosePage", rc);
     if (selImg) {
@@ -256,10 +259,16 @@ int ChildViw::SaveModifiedAll(int answer)
 {
     if (!CheckReady("SaveModifiedAll")) return VKE_ERR_NOT_INIT;
     // In the order the close walks: from the last tab back, the selected-image page last.
-    std::vector<DlgImg*> pages = ImgPages();
+    std::vector<DlgImg*> pages = ImgPages(), asked;
     for (auto p = pages.rbegin(); p != pages.rend(); ++p)
-        if (*p != m_pPageSelImg && (*p)->SaveModified(answer) != 1) return VKE_STOPPED;
-    if (m_pPageSelImg && IsShownPageSelImg() && m_pPageSelImg->SaveModified(answer) != 1) return VKE_STOPPED;
+        if (*p != m_pPageSelImg) asked.push_back(*p);
+    if (m_pPageSelImg && IsShownPageSelImg()) asked.push_back(m_pPageSelImg);
+    for (auto p = asked.begin(); p != asked.end(); ++p) {
+        if ((*p)->SaveModified(answer) == 1) continue;
+        // Cancelled: nothing closes, so the pages answered No before keep their changes.
+        for (auto q = asked.begin(); q != p; ++q) (*q)->KeepChanges();
+        return VKE_STOPPED;
+    }
     return VKE_OK;
 }
 

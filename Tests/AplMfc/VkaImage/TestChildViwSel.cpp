@@ -60,6 +60,38 @@ TEST_F(SelTest, AnExitCancelledAtOnePageKeepsEveryPage)
     EXPECT_NE(rows.find("a.bmp"), std::string::npos) << rows;
 }
 
+// A page answered No counts as unchanged only when it closes: an exit cancelled at a later page
+// and a locked tab that stays leave it changed.
+TEST_F(SelTest, APageAnsweredNoStaysChangedWhenItsCloseStops)
+{
+    Run();
+    ChildViw* view = View();
+    Open("c");
+    ASSERT_EQ(view->OpenPageByPth(a.c_str(), 0, 1), 0);
+    DlgImg* page = view->GetImgPage(1);
+    ASSERT_NE(page, nullptr);
+    page->SetModifiedFlag(1);
+    const struct {
+        const char* what;
+        std::function<bool()> close;
+    } stops[] = {
+        {"exit cancelled at the next page", [&] { return !main->GetActiveDocument()->CanCloseFrame(main); }},
+        {"locked tab stays", [&] { return view->ClosePage(1, 1, 0, 1) == 1; }},
+    };
+    for (const auto& c : stops) {
+        SCOPED_TRACE(c.what);
+        VktMsgBox no({IDNO});
+        EXPECT_TRUE(c.close());
+        EXPECT_EQ(no.Count(), 1);
+        EXPECT_EQ(Left(), "cl");
+        EXPECT_EQ(page->GetModifiedFlag(), 1);
+    }
+    VktMsgBox no({IDNO});
+    EXPECT_EQ(view->ClosePage(1, 1, 1, 1), 0) << "the close that goes on";
+    EXPECT_EQ(no.Count(), 1);
+    EXPECT_EQ(Left(), "c");
+}
+
 TEST_F(SelTest, TheSelectedImagePageStaysUntilTheFrameClosesAndShowsAsTheOnlyTab)
 {
     Run();

@@ -239,6 +239,9 @@ public:
     // Cancel keeps the page), its tab selected: 1 the page may close, 0 it stays. answer is the
     // result while the page cannot ask (before Init, without the view).
     virtual int SaveModified(int answer);
+    // The close that asked does not go on (a cancel at a later page, a tab that stays): a page
+    // whose changes the question dropped (No) counts as changed again.
+    void KeepChanges();
 
     // ---- Printing (DlgImgPrt.cpp), the tab view's print job handed to the page ----
     // 1 when ready with an image.
@@ -590,6 +593,7 @@ private:
     int m_bModified;
     int m_bPasted;
     int m_bSaved;
+    int m_bDeclined = 0; // the last save question was answered No
     int m_bPrinted;
     int m_iPrtDrawn; // the running job's pages: 1 drawn so far, -1 one failed, 0 none yet
     int m_bLandscape;

@@ -235,6 +235,7 @@ int DlgImg::SaveModified(int answer)
         Fail("SaveModified", VKE_ERR_SYSTEM);
         return answer;
     }
+    m_bDeclined = 0;
     if (!m_bModified) return 1;
     ClsAllCleared painting(HalcorGetApp());
     int previous = -1, rc = SelectOwnTab(&previous);
@@ -250,9 +251,19 @@ int DlgImg::SaveModified(int answer)
             if (rc == VKE_OK) return 1;
             if (rc == VKE_STOPPED) return 0;
             break; // asked again while the page is still modified
-        case IDNO: SetModifiedFlag(0); return 1;
+        case IDNO:
+            // Dropped for the close that follows; KeepChanges gives it back if that close stops.
+            SetModifiedFlag(0);
+            m_bDeclined = 1;
+            return 1;
         default: return 0;
         }
     }
     return 1;
+}
+
+void DlgImg::KeepChanges()
+{
+    if (m_bDeclined) m_bModified = 1;
+    m_bDeclined = 0;
 }
