@@ -386,5 +386,9 @@ int HalcorApp::ShowSetOptDlg()
     m_pDlgSetOpt->ShowWindow(SW_RESTORE);
     // A fresh showing: the settings in force, nothing in error or changed.
     if (hidden && m_pDlgSetOpt->GetCmnDlgInf().bReady) m_pDlgSetOpt->ResetForShow();
+    // Shown already but behind the frame (a page opened over it): it takes the keyboard and
+    // comes in front of the frame, once its activation is over.
+    ::SetForegroundWindow(m_pDlgSetOpt->m_hWnd);
+    ::SetWindowPos(m_pDlgSetOpt->m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     return VKE_OK;
 }

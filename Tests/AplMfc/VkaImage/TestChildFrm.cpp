@@ -312,6 +312,30 @@ TEST_F(FrmTest, TheFocusComesBackToThePanelControlAfterAnotherWindow)
     other.DestroyWindow();
 }
 
+// The modeless options dialog stays reachable: shown, but with the frame brought over it (a page
+// another program's copy opened), its command brings it to the front with the keyboard.
+TEST_F(FrmTest, TheOptionsCommandBringsItsDialogBackOverTheFrame)
+{
+    Run();
+    Command(ID_VKA_OPTIONS);
+    VktPump();
+    DlgSetOpt* dlg = app->GetSetOptDlg();
+    ASSERT_TRUE(dlg && dlg->IsWindowVisible());
+    ::SetWindowPos(main->m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    main->SetForegroundWindow();
+    VktPump();
+    ASSERT_EQ(::GetActiveWindow(), main->m_hWnd);
+    Command(ID_VKA_OPTIONS);
+    VktPump();
+    EXPECT_EQ(::GetActiveWindow(), dlg->m_hWnd);
+    const HWND focus = ::GetFocus();
+    EXPECT_TRUE(focus && (focus == dlg->m_hWnd || ::IsChild(dlg->m_hWnd, focus)));
+    bool above = false;
+    for (HWND w = ::GetWindow(dlg->m_hWnd, GW_HWNDNEXT); w && !above; w = ::GetWindow(w, GW_HWNDNEXT)) above = w == main->m_hWnd;
+    EXPECT_TRUE(above) << "the frame stays over it";
+    dlg->SendMessage(WM_COMMAND, IDCANCEL);
+}
+
 TEST_F(FrmTest, ReportsOfStrangersAndMissingArgumentsAreAnsweredAndIgnored)
 {
     Run();
