@@ -23,6 +23,8 @@ int CmnBusy::Why(bool drawing) const
     if (app && app->IsOpeningFiles()) return CmnBusyOpening;
     CWnd* frame = MainFrame();
     if (frame && !frame->IsWindowEnabled()) return CmnBusyModal;
+    CFrameWnd* main = DYNAMIC_DOWNCAST(CFrameWnd, frame);
+    if (main && main->m_lpfnCloseProc) return CmnBusyPreview;
     if (drawing || CmnImg::IsAnswering() || (app && app->IsPumpingWait())) return CmnBusyWaiting;
     return CmnBusyFree;
 }
@@ -30,6 +32,19 @@ int CmnBusy::Why(bool drawing) const
 bool CmnBusy::PutOffCommand(UINT id, bool drawing) { return PutOff(Item{WM_COMMAND, id, nullptr}, drawing); }
 
 bool CmnBusy::PutOffClose() { return PutOff(Item{WM_CLOSE, 0, nullptr}, false); }
+
+bool CmnBusy::PutOffMenu(WPARAM wParam, LPARAM lParam)
+{
+    // Only a batch and a wait go on under a menu; otherwise the menu is the window's own matter
+    // (a disabled frame opens none, a preview has none).
+    const UINT kind = static_cast<UINT>(wParam & 0xFFF0);
+    const int why = Why();
+    if ((kind != SC_KEYMENU && kind != SC_MOUSEMENU) || (why != CmnBusyOpening && why != CmnBusyWaiting)) return false;
+    if (kind == SC_MOUSEMENU) return true;
+    Item item{WM_SYSCOMMAND, wParam, nullptr};
+    item.lParam = lParam;
+    return PutOff(std::move(item), false);
+}
 
 bool CmnBusy::PutOffWork(std::function<void()> work)
 {
@@ -43,7 +58,7 @@ bool CmnBusy::PutOff(Item item, bool drawing)
     // Inside a wait a message comes again as soon as the wait is over, unless others wait
     // before it.
     if (why == CmnBusyWaiting && item.message && m_items.empty()) {
-        PostAfterWait(item.message, item.wParam);
+        PostAfterWait(item.message, item.wParam, item.lParam);
         return true;
     }
     for (const Item& kept : m_items)
@@ -57,12 +72,12 @@ bool CmnBusy::PutOff(Item item, bool drawing)
     return true;
 }
 
-void CmnBusy::PostAfterWait(UINT message, WPARAM wParam)
+void CmnBusy::PostAfterWait(UINT message, WPARAM wParam, LPARAM lParam)
 {
     CWnd* frame = MainFrame();
     if (!frame) return;
     frame->PostMessage(CmnWmBusyClose);
-    frame->PostMessage(message, wParam);
+    frame->PostMessage(message, wParam, lParam);
 }
 
 void CmnBusy::Wake()
@@ -94,8 +109,9 @@ void CmnBusy::RunPutOff()
             if (frame) frame->SendMessage(WM_COMMAND, item.wParam);
             m_uAgain = 0;
         } else {
-            // The close may end the frame: it comes through the queue, the rest after it.
-            if (frame) frame->PostMessage(item.message, item.wParam);
+            // The close may end the frame, a menu holds the thread in its loop: each comes
+            // through the queue, the rest after it.
+            if (frame) frame->PostMessage(item.message, item.wParam, item.lParam);
             if (frame) frame->PostMessage(CmnWmBusyFree);
             break;
         }

@@ -3,12 +3,17 @@
 //
 // The program is busy while a batch of openings runs, while a modal dialog or message box of
 // the program stands (the main frame is disabled then: it takes no input, and nothing may change
-// the pages under the dialog), and while a wait of its thread answers other threads or pumps
+// the pages under the dialog), while a print preview stands in the main frame (it shows the
+// pages as they were when it began), and while a wait of its thread answers other threads or pumps
 // messages (what came would run inside another operation). What comes then is put off and runs
 // once the program is free, in the order it came; the same command, or the close, waiting already
 // is not kept twice. Inside a wait it comes again as soon as the wait is over: it is posted behind
 // CmnWmBusyClose, at which the pumping waits stop pumping. Otherwise the end of the busy time
-// wakes it: the main frame enabled again, the end of a batch.
+// wakes it: the main frame enabled again, the end of a batch or of a print preview.
+//
+// The frame's menus are no commands, but a menu's own loop would hold a batch or a wait until
+// it closes: a menu asked for by a key waits as a command does, one asked for by the mouse is
+// refused (the pointer has moved on by the time the program is free).
 //
 //   if (theCmnBusy.PutOffCommand(ID_VKA_IMG_ROT_90, drawing)) return;  // comes again later
 //   if (theCmnBusy.PutOffWork([names] { OpenNames(names); })) return;  // a drop kept
@@ -24,6 +29,7 @@ enum CmnBusyWhy {
     CmnBusyOpening = 1, // a batch of openings runs
     CmnBusyModal = 2,   // a modal dialog or box stands: the main frame is disabled
     CmnBusyWaiting = 3, // a wait answers other threads or pumps, or the target is drawing
+    CmnBusyPreview = 4, // a print preview stands in the main frame
 };
 
 class CmnBusy {
@@ -36,6 +42,9 @@ public:
     bool PutOffCommand(UINT id, bool drawing = false);
     // The main frame's close: true when put off.
     bool PutOffClose();
+    // The main frame's WM_SYSCOMMAND that opens a menu (SC_KEYMENU, SC_MOUSEMENU): true when it
+    // may not open now (a key's kept, the mouse's refused).
+    bool PutOffMenu(WPARAM wParam, LPARAM lParam);
     // Work from outside (a drop, another program's copy) kept with what it needs: true when put off.
     bool PutOffWork(std::function<void()> work);
     // The program may be free again: what waits is run from the main frame's queue.
@@ -52,10 +61,11 @@ private:
         UINT message; // 0 for work
         WPARAM wParam;
         std::function<void()> work;
+        LPARAM lParam = 0;
     };
     bool PutOff(Item item, bool drawing);
     // Posted to the main frame: the messages given, behind CmnWmBusyClose.
-    static void PostAfterWait(UINT message, WPARAM wParam);
+    static void PostAfterWait(UINT message, WPARAM wParam, LPARAM lParam = 0);
 
     std::deque<Item> m_items;
     bool m_bRunning = false;

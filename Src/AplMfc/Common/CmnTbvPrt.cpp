@@ -287,6 +287,8 @@ void CmnTbv::OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CPrevie
     }
     m_wpPreview.length = 0;
     EndPrintJob();
+    // What came from outside while the preview stood (a drop, another program's copy) runs now.
+    theCmnBusy.Wake();
 }
 
 // ---- Page set-up ----

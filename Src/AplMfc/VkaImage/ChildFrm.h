@@ -82,6 +82,8 @@ protected:
     // from outside meanwhile runs (CmnBusy).
     afx_msg void OnEnable(BOOL bEnable);
     afx_msg LRESULT OnBusyFree(WPARAM wParam, LPARAM lParam);
+    // A menu opens only while its loop holds no batch or wait (CmnBusy::PutOffMenu).
+    afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
     afx_msg void OnPaletteChanged(CWnd* pFocusWnd);
     afx_msg LRESULT OnTraceError(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnInitApp(WPARAM wParam, LPARAM lParam);

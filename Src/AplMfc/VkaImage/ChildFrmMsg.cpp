@@ -73,6 +73,12 @@ LRESULT ChildFrm::OnBusyFree(WPARAM, LPARAM)
     return 0;
 }
 
+void ChildFrm::OnSysCommand(UINT nID, LPARAM lParam)
+{
+    if (theCmnBusy.PutOffMenu(nID, lParam)) return;
+    Default();
+}
+
 void ChildFrm::OnPaletteChanged(CWnd* pFocusWnd)
 {
     Default();

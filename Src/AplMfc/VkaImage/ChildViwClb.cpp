@@ -122,7 +122,9 @@ void ChildViw::OnDrawClipboard()
     if (monitor && s_bClbPass && seq == s_dwClbSeq) return;
     Default();
     int rc = VKE_OK;
-    const bool another = monitor && app->GetImgViw() == this && !IsProgramWindow(::GetClipboardOwner());
+    // A print preview stands in for this view while it shows: a copy then is still this view's.
+    const bool another =
+        monitor && AfxViewBehindPreview(app->GetActiveView()) == this && !IsProgramWindow(::GetClipboardOwner());
     if (monitor && s_bClbPass) {
         s_dwClbSeq = seq;
         if (another) rc = app->PutOffClipboard(m_hWnd);

@@ -29,6 +29,37 @@ void Drop(HWND wnd, const std::vector<std::string>& paths)
     ::PostMessageA(wnd, WM_DROPFILES, reinterpret_cast<WPARAM>(VktDropList(paths)), 0);
 }
 
+// Notes every menu that opens on this thread and ends it: a menu's loop would hold the test.
+class MenuWatch {
+public:
+    MenuWatch()
+    {
+        s_opened = 0;
+        m_hook = ::SetWindowsHookExA(WH_CALLWNDPROC, Hook, nullptr, ::GetCurrentThreadId());
+        m_timer = ::SetTimer(nullptr, 0, 50, End);
+    }
+    ~MenuWatch()
+    {
+        ::KillTimer(nullptr, m_timer);
+        ::UnhookWindowsHookEx(m_hook);
+    }
+    MenuWatch(const MenuWatch&) = delete;
+    MenuWatch& operator=(const MenuWatch&) = delete;
+    int Opened() const { return s_opened; }
+
+private:
+    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam)
+    {
+        if (code == HC_ACTION && reinterpret_cast<const CWPSTRUCT*>(lParam)->message == WM_ENTERMENULOOP) ++s_opened;
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    static void CALLBACK End(HWND, UINT, UINT_PTR, DWORD) { ::EndMenu(); }
+    static int s_opened;
+    HHOOK m_hook;
+    UINT_PTR m_timer;
+};
+int MenuWatch::s_opened = 0;
+
 } // namespace
 
 class BusyTest : public EdtTest {
@@ -307,4 +338,61 @@ TEST_F(BusyTest, TheFramesCloseDuringABatchComesOnceItIsOver)
     EXPECT_TRUE(stayed) << "closed during the batch";
     VktPumpUntil([&] { return !::IsWindow(frame); }, 5000);
     EXPECT_FALSE(::IsWindow(frame)) << "the close came once the batch was over";
+}
+
+// A menu of the frame asked for during a batch would hold the batch in its loop: one asked for
+// by a key opens once the batch is over, one asked for by the mouse not at all.
+TEST_F(BusyTest, TheFramesMenusWaitForABatch)
+{
+    RECT bar = {};
+    ASSERT_TRUE(::GetMenuItemRect(main->m_hWnd, ::GetMenu(main->m_hWnd), 2, &bar));
+    const struct {
+        const char* what;
+        WPARAM command;
+        LPARAM lParam;
+        int after;
+    } menus[] = {
+        {"Alt+I", SC_KEYMENU, 'i', 1},
+        {"a click on the menu bar", SC_MOUSEMENU + HTMENU, MAKELPARAM((bar.left + bar.right) / 2, (bar.top + bar.bottom) / 2), 0},
+    };
+    for (const auto& m : menus) {
+        SCOPED_TRACE(m.what);
+        MenuWatch watch;
+        ASSERT_EQ(app->BeginOpenFile(), VKE_OK);
+        main->SendMessage(WM_SYSCOMMAND, m.command, m.lParam);
+        EXPECT_EQ(watch.Opened(), 0) << "opened during the batch";
+        app->EndOpenFile(VKE_OK);
+        VktPump(300);
+        EXPECT_EQ(watch.Opened(), m.after);
+        EXPECT_EQ(theCmnBusy.Count(), 0);
+    }
+    // Free, a menu opens at once.
+    MenuWatch watch;
+    main->SendMessage(WM_SYSCOMMAND, SC_KEYMENU, 'i');
+    EXPECT_EQ(watch.Opened(), 1);
+}
+
+// Another program's copy and a drop while the print preview stands wait for its end.
+TEST_F(BusyTest, CopiesAndDropsWaitForThePrintPreview)
+{
+    theAppInf.poi.pri.bOmtDlgPrt = 1;
+    DlgImg* page = NewPage(40, 30, 3);
+    ASSERT_NE(page, nullptr);
+    page->GetPoi();
+    ChildViw* view = View(); // the preview is the frame's active view while it stands
+    main->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+    VktPump();
+    ASSERT_NE(main->m_lpfnCloseProc, nullptr) << "no preview";
+    VktMsgBox none({IDOK, IDOK});
+    CopyBitmapElsewhere();
+    Drop(page->m_hWnd, {Picture("dropped.bmp", 20)});
+    VktPump(300);
+    int pages = -1;
+    view->GetPageCnt(&pages);
+    EXPECT_EQ(pages, 1) << "opened under the preview";
+    main->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
+    VktPumpUntil([&] { return Count() == 3; }, 10000);
+    EXPECT_EQ(Count(), 3) << "the copy and the drop after the preview";
+    EXPECT_EQ(theCmnBusy.Count(), 0);
+    EXPECT_EQ(none.Count(), 0) << none.Seen()[0].text;
 }
