@@ -3,7 +3,8 @@
 # a change; "パネル設定" thumbnails 64 wide applied narrow the file list's thumbnails; "表示設定"
 # "指定" 50 % applied makes the next page open at half size; a new user
 # directory typed on "基本設定" is made with its "Dat" folder by OK; Pictavo.ini keeps the values
-# and the dialog's rectangle, where the next run shows it again.
+# and the dialog's rectangle, where the next run shows it again; there, keys alone change the
+# pages, walk Tab's ring, tick a box with Space and run OK with Return.
 source "$(dirname "$0")/VktE2e.sh"
 vk_e2e_begin
 
@@ -216,7 +217,40 @@ sleep 2
 vk_open_options
 again=$(vk_e2e_windows | awk -F'\t' -v h="$dialog" '$1 == h { print $4 }')
 [ "$again" = "$moved" ] || vk_e2e_fail "the next run shows the dialog at $again, not at $moved"
-vk_press 2
+
+# ---- Keys alone: the pages, the ring of Tab, a box ticked with Space, Return ----
+# vk_keys_page KEYS INDEX: the page INDEX is in front after KEYS, the focus on one of its controls.
+vk_keys_page()
+{
+  vk_e2e_key "$1"
+  sleep 0.4
+  [ "$(win current "$dialog" | cut -f1)" = "$2" ] || vk_e2e_fail "$1 shows page $(win current "$dialog"), not $2"
+}
+vk_keys_page ctrl+Tab 1
+vk_keys_page ctrl+Next 2
+vk_keys_page ctrl+shift+Tab 1
+vk_keys_page ctrl+Prior 0
+# From the user directory, Tab walks the page's eleven controls, then the tabs, then Close (OK
+# and Apply wait for a change); Shift+Tab goes back.
+for _ in $(seq 11); do xdotool key Tab; sleep 0.1; done
+sleep 0.3
+[ "$(win focus "$dialog" | cut -f1)" = SysTabControl32 ] || vk_e2e_fail "eleven Tabs reach $(win focus "$dialog"), not the tabs"
+vk_e2e_shot options-keys-tabs
+vk_e2e_key Tab
+sleep 0.3
+[ "$(win focus "$dialog")" = "$(printf 'Button\t#32770')" ] || vk_e2e_fail "Tab from the tabs reaches $(win focus "$dialog")"
+vk_e2e_shot options-keys-close
+vk_e2e_key shift+Tab shift+Tab
+sleep 0.3
+[ "$(win checked "$dialog" 17791)" = 0 ] || vk_e2e_fail "履歴を消去する starts ticked"
+vk_e2e_key space
+sleep 0.3
+[ "$(win checked "$dialog" 17791)" = 1 ] || vk_e2e_fail "Space on the last control did not tick 履歴を消去する"
+vk_becomes 11 1 17684 || vk_e2e_fail "OK and Apply stay off after a change by Space"
+vk_e2e_shot options-keys-ticked
+vk_e2e_key Return
+vk_e2e_no_window '#32770' '^オプション設定$' 1
 vk_e2e_close "$frame"
 vk_e2e_wait_exit "$second"
+[ "$(vk_e2e_ini 'Application Information' SopBsi_bCleLog)" = 1 ] || vk_e2e_fail "Return did not store the ticked box"
 vk_e2e_log "passed"

@@ -119,6 +119,60 @@ void CmnDlg::OnOK()
     CDialog::OnOK();
 }
 
+// ---- Keys ----
+
+namespace {
+
+// A check box or radio button of any kind.
+bool IsCheckButton(HWND wnd)
+{
+    char cls[16] = {};
+    if (!::GetClassNameA(wnd, cls, sizeof(cls)) || lstrcmpiA(cls, "Button") != 0) return false;
+    switch (::GetWindowLongPtrA(wnd, GWL_STYLE) & BS_TYPEMASK) {
+    case BS_CHECKBOX:
+    case BS_AUTOCHECKBOX:
+    case BS_RADIOBUTTON:
+    case BS_AUTORADIOBUTTON:
+    case BS_3STATE:
+    case BS_AUTO3STATE: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+bool CmnDlg::RunPageKey(const MSG*) { return false; }
+
+CmnDlg* CmnDlg::PageHost() const
+{
+    if (!m_hWnd || !(GetStyle() & WS_CHILD)) return nullptr;
+    HWND tab = ::GetParent(m_hWnd);
+    HWND host = tab ? ::GetParent(tab) : nullptr;
+    return host ? DYNAMIC_DOWNCAST(CmnDlg, CWnd::FromHandlePermanent(host)) : nullptr;
+}
+
+bool CmnDlg::RunSpaceClick(const MSG* pMsg)
+{
+    if (pMsg->message != WM_KEYUP || pMsg->wParam != VK_SPACE || !m_inf.bReady) return false;
+    HWND wnd = pMsg->hwnd;
+    if (CtlSlotByWnd(wnd) < 0 || !IsCheckButton(wnd)) return false;
+    if (!(::SendMessageA(wnd, BM_GETSTATE, 0, 0) & BST_PUSHED)) return false;
+    ::SendMessageA(wnd, BM_SETSTATE, FALSE, 0);
+    if (::GetCapture() == wnd) ::ReleaseCapture();
+    ::SendMessageA(wnd, BM_CLICK, 0, 0);
+    return true;
+}
+
+BOOL CmnDlg::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST) {
+        CmnDlg* host = PageHost();
+        if (host && host->RunPageKey(pMsg)) return TRUE;
+        if (RunSpaceClick(pMsg)) return TRUE;
+    }
+    return CDialog::PreTranslateMessage(pMsg);
+}
+
 LRESULT CmnDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     LRESULT result = 0;

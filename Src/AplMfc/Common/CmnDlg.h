@@ -42,6 +42,13 @@ public:
     // Closes only when every control is valid; else the first error's message and its control
     // takes the focus.
     void OnOK() override;
+    // The keys of a page that cross its edge go to the tab dialog holding it first (RunPageKey);
+    // Space let go on an engine check box or radio button makes the click the mouse makes; then
+    // the framework's dialog keys.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    // A key of a page of this dialog, or of the dialog itself, that moves between its parts: none
+    // here (a tab dialog takes Tab and the page keys); true when taken.
+    virtual bool RunPageKey(const MSG* pMsg);
 
 protected:
     // The tooltip's text requests go to OnTtnNeedText first.
@@ -82,4 +89,9 @@ protected:
 
 private:
     int InitDlgObj();
+    // The tab dialog whose tab control holds this page, null for any other dialog.
+    CmnDlg* PageHost() const;
+    // Space let go on an engine check box or radio button of this dialog: the platform would check
+    // it behind the control's back, so the press is let go and the mouse's click made instead.
+    bool RunSpaceClick(const MSG* pMsg);
 };

@@ -4,6 +4,7 @@
 #include "CmnRes.h"
 #include "CmnSub.h"
 #include <algorithm>
+#include <vector>
 
 IMPLEMENT_DYNAMIC(CmnDlt, CmnDlg)
 
@@ -24,7 +25,51 @@ const int kMinSide = 50;
 
 bool IsShownAndEnabled(HWND wnd) { return wnd && ::IsWindowVisible(wnd) && ::IsWindowEnabled(wnd); }
 
+bool IsDown(int key) { return ::GetKeyState(key) < 0; }
+
+LONG_PTR StyleOf(HWND wnd) { return ::GetWindowLongPtrA(wnd, GWL_STYLE); }
+
+// The direct child of parent that holds wnd (wnd itself when it is one); null when none does.
+HWND ChildOf(HWND parent, HWND wnd)
+{
+    while (wnd && ::GetParent(wnd) != parent) wnd = ::GetParent(wnd);
+    return wnd;
+}
+
+bool IsRadio(HWND wnd)
+{
+    const LONG_PTR kind = StyleOf(wnd) & BS_TYPEMASK;
+    return (::SendMessageA(wnd, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) && (kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON);
+}
+
+// A radio group is entered at its ticked button: that one for the group's first, else the first.
+HWND CheckedRadio(HWND dialog, HWND first)
+{
+    if (!IsRadio(first) || ::SendMessageA(first, BM_GETCHECK, 0, 0) == BST_CHECKED) return first;
+    HWND w = first;
+    for (int i = 0; i < 64; ++i) {
+        w = ::GetNextDlgGroupItem(dialog, w, FALSE);
+        if (!w || w == first) break;
+        if (IsRadio(w) && ::SendMessageA(w, BM_GETCHECK, 0, 0) == BST_CHECKED) return w;
+    }
+    return first;
+}
+
+// One place of Tab's ring: a window and whether Tab stops on it.
+struct RingItem {
+    HWND wnd;
+    bool stop;
+};
+
+// The children of parent in their order, but skip; a stop is a visible, enabled tab stop.
+void AddChildren(std::vector<RingItem>& ring, HWND parent, HWND skip)
+{
+    for (HWND c = ::GetWindow(parent, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT))
+        if (c != skip) ring.push_back({c, (StyleOf(c) & WS_TABSTOP) && IsShownAndEnabled(c)});
+}
+
 } // namespace
+
 
 CmnDlt::CmnDlt() : CmnTbvOpr(static_cast<CWnd&>(*this), CMN_MODULE, kKinds, 0, false), m_bDltInit(0) {}
 
@@ -115,11 +160,80 @@ LRESULT CmnDlt::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 BOOL CmnDlt::PreTranslateMessage(MSG* pMsg)
 {
+    if (RunPageKey(pMsg)) return TRUE;
     if (m_pag.bReady && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE && pMsg->hwnd == m_pag.hTabWnd) {
         SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(m_hWnd, IDCANCEL)));
         return TRUE;
     }
     return CmnDlg::PreTranslateMessage(pMsg);
+}
+
+// ---- Keys between the parts ----
+
+bool CmnDlt::RunPageKey(const MSG* pMsg)
+{
+    if (!m_pag.bReady || pMsg->message != WM_KEYDOWN || IsDown(VK_MENU)) return false;
+    if (pMsg->hwnd != m_hWnd && !::IsChild(m_hWnd, pMsg->hwnd)) return false;
+    const bool ctrl = IsDown(VK_CONTROL), shift = IsDown(VK_SHIFT);
+    switch (pMsg->wParam) {
+    case VK_TAB:
+        // A control that takes Tab as text (a multi-line edit) keeps it.
+        if (!ctrl && (::SendMessageA(pMsg->hwnd, WM_GETDLGCODE, 0, reinterpret_cast<LPARAM>(pMsg)) & DLGC_WANTTAB))
+            return false;
+        if (ctrl) StepPage(shift);
+        else StepFocus(shift);
+        return true;
+    case VK_NEXT:
+    case VK_PRIOR:
+        if (!ctrl) return false;
+        StepPage(pMsg->wParam == VK_PRIOR);
+        return true;
+    default: return false;
+    }
+}
+
+bool CmnDlt::StepFocus(bool back)
+{
+    // The ring: the current page's controls, the tab strip, the dialog's own controls.
+    void* page = nullptr;
+    int type = 0;
+    HWND pageWnd = GetCurPage(&page, &type) == 1 ? static_cast<CWnd*>(page)->m_hWnd : nullptr;
+    std::vector<RingItem> ring;
+    if (pageWnd && IsShownAndEnabled(pageWnd)) AddChildren(ring, pageWnd, nullptr);
+    ring.push_back({m_pag.hTabWnd, IsShownAndEnabled(m_pag.hTabWnd)});
+    AddChildren(ring, m_hWnd, m_pag.hTabWnd);
+    // Where the focus stands: the tab strip, or the child of the page or the dialog that holds it.
+    HWND focus = ::GetFocus();
+    HWND at = focus == m_pag.hTabWnd ? focus : nullptr;
+    if (pageWnd && ::IsChild(pageWnd, focus)) at = ChildOf(pageWnd, focus);
+    else if (!at && ::IsChild(m_hWnd, focus) && !::IsChild(m_pag.hTabWnd, focus)) at = ChildOf(m_hWnd, focus);
+    const int count = static_cast<int>(ring.size());
+    int pos = back ? count : -1;
+    for (int i = 0; i < count; ++i)
+        if (ring[i].wnd == at) pos = i;
+    // Back from a control that is no stop (a later radio button) starts at its group's first.
+    if (back && pos < count && !ring[pos].stop)
+        while (pos > 0 && !(StyleOf(ring[pos].wnd) & WS_GROUP) && ::GetParent(ring[pos - 1].wnd) == ::GetParent(at)) --pos;
+    for (int step = 1; step <= count; ++step) {
+        const RingItem& item = ring[((pos + (back ? -step : step)) % count + count) % count];
+        if (!item.stop) continue;
+        // The dialog that holds the control moves the focus, as its own Tab would.
+        HWND owner = ::GetParent(item.wnd);
+        ::SendMessageA(owner, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(CheckedRadio(owner, item.wnd)), TRUE);
+        return true;
+    }
+    return false;
+}
+
+void CmnDlt::StepPage(bool back)
+{
+    int index = -1;
+    if (GetCurSel(&index) != VKE_OK || index < 0) return;
+    int rc = back ? ShowPrevPage(index, 0) : ShowNextPage(index, 0);
+    int now = index;
+    GetCurSel(&now);
+    // A page that could not be left put its wrong control in front already.
+    if (rc == VKE_OK && now != index) SetFocusPage();
 }
 
 void CmnDlt::OnSize(UINT nType, int cx, int cy)

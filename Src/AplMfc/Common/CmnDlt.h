@@ -77,8 +77,13 @@ protected:
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // The tab control takes every key: Escape pressed on it cancels the dialog, as from any other
-    // of its controls.
+    // of its controls. The keys that move between the parts come first (RunPageKey).
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // Keys that move between the dialog's parts, from any of its windows or its pages': Tab and
+    // Shift+Tab walk one ring, the current page's controls, the tab strip, the dialog's own
+    // controls; Ctrl+Tab or Ctrl+PageDown shows the next page, Ctrl+Shift+Tab or Ctrl+PageUp the
+    // previous one (no wrap, as the tab strip's own keys), and the keyboard goes onto it.
+    bool RunPageKey(const MSG* pMsg) override;
     void OnLastPageClosed() override { OnCancel(); }
 
     afx_msg void OnSize(UINT nType, int cx, int cy);
@@ -96,4 +101,8 @@ protected:
 
 private:
     int InitPageList(int freeIdx, int lockOpt);
+    // Tab's ring one step on from the focus (back with Shift); true when the focus moved.
+    bool StepFocus(bool back);
+    // A page shown by Ctrl with Tab, PageDown or PageUp, the focus on it.
+    void StepPage(bool back);
 };

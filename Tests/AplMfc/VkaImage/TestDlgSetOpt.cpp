@@ -3,7 +3,10 @@
 #include "TestDlgSetOpt.h"
 #include "CmnRes.h"
 #include "TestChildFrm.h"
+#include <algorithm>
 #include <functional>
+#include <utility>
+#include <vector>
 
 ChgOptCounter* ChgOptCounter::s_this = nullptr;
 
@@ -72,6 +75,50 @@ int CurTab(DlgSetOpt* dlg)
     int index = -1;
     dlg->GetCurSel(&index);
     return index;
+}
+
+// Keys as the keyboard gives them: each press goes to the window with the focus and through the
+// application's message loop (its filters, the dialogs' keys, the translation into characters),
+// while the modifiers given are held in the thread's key state.
+class Keyboard {
+public:
+    explicit Keyboard(std::vector<int> held = {}) : m_held(std::move(held)) { Hold(0x80); }
+    ~Keyboard() { Hold(0); }
+    Keyboard(const Keyboard&) = delete;
+    Keyboard& operator=(const Keyboard&) = delete;
+
+    void Press(int vk) const
+    {
+        const LPARAM scan = static_cast<LPARAM>(::MapVirtualKeyA(static_cast<UINT>(vk), MAPVK_VK_TO_VSC)) << 16;
+        ::PostMessageA(::GetFocus(), WM_KEYDOWN, static_cast<WPARAM>(vk), scan | 1);
+        Loop();
+        ::PostMessageA(::GetFocus(), WM_KEYUP, static_cast<WPARAM>(vk), scan | static_cast<LPARAM>(0xC0000001));
+        Loop();
+    }
+
+private:
+    void Hold(BYTE state) const
+    {
+        BYTE keys[256] = {};
+        ::GetKeyboardState(keys);
+        for (int vk : m_held) keys[vk] = state;
+        ::SetKeyboardState(keys);
+    }
+    // The application's own loop step for every message waiting.
+    static void Loop()
+    {
+        MSG msg;
+        for (int i = 0; i < 1000 && ::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE) && msg.message != WM_QUIT; ++i)
+            AfxPumpMessage();
+    }
+    std::vector<int> m_held;
+};
+
+HWND PageWnd(DlgSetOpt* dlg, int index)
+{
+    void* page = nullptr;
+    int type = 0;
+    return dlg->GetPage(index, &page, &type) == 1 ? static_cast<CWnd*>(page)->m_hWnd : nullptr;
 }
 
 } // namespace
@@ -302,4 +349,107 @@ TEST_F(SopTest, EscapeClosesTheDialogFromEveryControlTheTabsIncluded)
         VktPump();
         EXPECT_FALSE(dlg->IsWindowVisible());
     }
+}
+
+// The dialog by keys alone: Tab and Shift+Tab walk one ring through the page in front, the tabs and
+// the dialog's buttons; Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PageDown and Ctrl+PageUp change the page
+// (no wrap, as the tabs' own keys) and put the keyboard on it.
+TEST_F(SopTest, TabWalksPageTabsAndButtonsAndCtrlKeysChangeThePage)
+{
+    Open();
+    HWND tab = dlg->GetTbvPag().hTabWnd;
+    const HWND first = ::GetFocus();
+    ASSERT_TRUE(::IsChild(Bsi()->m_hWnd, first));
+    std::vector<HWND> ring{first};
+    for (int i = 0; i < 40; ++i) {
+        Keyboard().Press(VK_TAB);
+        if (::GetFocus() == first) break;
+        ring.push_back(::GetFocus());
+    }
+    ASSERT_EQ(::GetFocus(), first) << "Tab comes back round";
+    // OK and Apply wait for a change: Tab passes them by.
+    const std::vector<HWND> after = {tab, Item(dlg, IDCANCEL), Item(dlg, IDC_DLGSETOPT_RUNVAL), Item(dlg, IDC_DLGSETOPT_INIVAL),
+                                     Item(dlg, IDC_DLGSETOPT_NEWVAL)};
+    ASSERT_EQ(ring.size(), 11 + after.size());
+    for (size_t i = 0; i < 11; ++i) EXPECT_TRUE(::IsChild(Bsi()->m_hWnd, ring[i])) << i;
+    EXPECT_EQ(std::vector<HWND>(ring.begin() + 11, ring.end()), after);
+    std::vector<HWND> sorted = ring;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::unique(sorted.begin(), sorted.end()), sorted.end()) << "each once";
+    {
+        Keyboard shift({VK_SHIFT});
+        for (size_t i = ring.size(); i-- > 0;) {
+            shift.Press(VK_TAB);
+            EXPECT_EQ(::GetFocus(), ring[i]) << "Shift+Tab back to " << i;
+        }
+    }
+
+    // The page keys from a page's control, from the tabs and from a button.
+    const struct {
+        const char* what;
+        HWND from;
+        std::vector<int> held;
+        int vk;
+        int page;
+    } steps[] = {
+        {"Ctrl+Tab", first, {VK_CONTROL}, VK_TAB, 1},
+        {"Ctrl+PageDown on the tabs", tab, {VK_CONTROL}, VK_NEXT, 2},
+        {"Ctrl+PageDown on the last page", nullptr, {VK_CONTROL}, VK_NEXT, 2},
+        {"Ctrl+Shift+Tab on a button", Item(dlg, IDCANCEL), {VK_CONTROL, VK_SHIFT}, VK_TAB, 1},
+        {"Ctrl+PageUp", nullptr, {VK_CONTROL}, VK_PRIOR, 0},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        if (s.from) ::SetFocus(s.from);
+        Keyboard(s.held).Press(s.vk);
+        EXPECT_EQ(CurTab(dlg), s.page);
+        EXPECT_TRUE(::IsChild(PageWnd(dlg, s.page), ::GetFocus()));
+    }
+    EXPECT_TRUE(Traced().empty());
+}
+
+// A change made by keys counts as one made by the mouse: OK and Apply come on, and Return runs OK,
+// which stores the value and hides the dialog.
+TEST_F(SopTest, AChangeByKeysCountsAndReturnRunsOk)
+{
+    // The pen style list is enabled while the frame is not inverted.
+    theAppInf.sopShi.bInvClrFrm = 0;
+    Open();
+    const int pen = theAppInf.sopShi.iStylePenFrm;
+    const int cache = theCmnAppInf.iCntImgCacTmn;
+    const struct {
+        const char* what;
+        std::function<DlgSop*()> page;
+        int type;
+        int id;
+        std::vector<int> keys;
+        std::function<bool()> stored;
+    } cases[] = {
+        {"Space on a check box", [&] { return Bsi(); }, SopTypBsi, IDC_DLGSOPBSI_CLELOG, {VK_SPACE},
+         [&] { return theAppInf.sopBsi.bCleLog == 1; }},
+        {"Up in a radio group", [&] { return Bsi(); }, SopTypBsi, IDC_DLGSOPBSI_SEL_FIRST, {VK_UP},
+         [&] { return theAppInf.iOpnOnSel == 2; }},
+        {"Down in a drop-down list", [&] { return Shi(); }, SopTypShi, IDC_DLGSOPSHI_PEN, {VK_DOWN},
+         [&] { return theAppInf.sopShi.iStylePenFrm != pen; }},
+        {"typing in an edit", [&] { return Pni(); }, SopTypPni, IDC_DLGSOPPNI_CACHE, {VK_END, '5'},
+         [&] { return theCmnAppInf.iCntImgCacTmn == cache * 10 + 5; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(app->ShowSetOptDlg(), 0);
+        VktPump();
+        Front(c.type);
+        HWND item = Item(c.page(), c.id);
+        FocusItem(c.page()->m_hWnd, item);
+        ASSERT_EQ(::GetFocus(), item);
+        ASSERT_FALSE(Enabled(dlg, IDOK));
+        for (int vk : c.keys) Keyboard().Press(vk);
+        EXPECT_EQ(dlg->GetModifiedFlag(), 1);
+        EXPECT_TRUE(Enabled(dlg, IDOK));
+        EXPECT_TRUE(Enabled(dlg, IDC_DLGSETOPT_APPLY));
+        Keyboard().Press(VK_RETURN);
+        EXPECT_FALSE(dlg->IsWindowVisible());
+        EXPECT_TRUE(c.stored());
+    }
+    EXPECT_TRUE(Traced().empty());
 }
