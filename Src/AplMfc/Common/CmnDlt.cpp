@@ -175,6 +175,7 @@ bool CmnDlt::RunPageKey(const MSG* pMsg)
     if (!m_pag.bReady || pMsg->message != WM_KEYDOWN || IsDown(VK_MENU)) return false;
     if (pMsg->hwnd != m_hWnd && !::IsChild(m_hWnd, pMsg->hwnd)) return false;
     const bool ctrl = IsDown(VK_CONTROL), shift = IsDown(VK_SHIFT);
+    const HWND left = ::GetFocus();
     switch (pMsg->wParam) {
     case VK_TAB:
         // A control that takes Tab as text (a multi-line edit) keeps it.
@@ -182,14 +183,27 @@ bool CmnDlt::RunPageKey(const MSG* pMsg)
             return false;
         if (ctrl) StepPage(shift);
         else StepFocus(shift);
-        return true;
+        break;
     case VK_NEXT:
     case VK_PRIOR:
         if (!ctrl) return false;
         StepPage(pMsg->wParam == VK_PRIOR);
-        return true;
+        break;
     default: return false;
     }
+    GiveBackDefault(left);
+    return true;
+}
+
+void CmnDlt::GiveBackDefault(HWND left)
+{
+    HWND now = ::GetFocus();
+    if (!left || ::GetParent(left) != m_hWnd || !now || ::GetParent(now) == m_hWnd) return;
+    const DWORD def = GetDefID();
+    if (HIWORD(def) != DC_HASDEFID || ::GetDlgCtrlID(left) == LOWORD(def)) return;
+    if (!(::SendMessageA(left, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON)) return;
+    ::SendMessageA(left, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    if (HWND own = ::GetDlgItem(m_hWnd, LOWORD(def))) ::SendMessageA(own, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
 }
 
 bool CmnDlt::StepFocus(bool back)

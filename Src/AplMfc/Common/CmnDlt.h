@@ -105,4 +105,7 @@ private:
     bool StepFocus(bool back);
     // A page shown by Ctrl with Tab, PageDown or PageUp, the focus on it.
     void StepPage(bool back);
+    // The focus went from the dialog's button left into a page: a button that stood in as the
+    // default gives it back to the dialog's own, as the dialog manager does among its controls.
+    void GiveBackDefault(HWND left);
 };

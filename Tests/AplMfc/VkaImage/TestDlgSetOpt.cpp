@@ -367,6 +367,9 @@ TEST_F(SopTest, TabWalksPageTabsAndButtonsAndCtrlKeysChangeThePage)
         ring.push_back(::GetFocus());
     }
     ASSERT_EQ(::GetFocus(), first) << "Tab comes back round";
+    // The last button, the default while it had the keyboard, gives it back to OK.
+    EXPECT_FALSE(::SendMessageA(Item(dlg, IDC_DLGSETOPT_NEWVAL), WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON);
+    EXPECT_TRUE(::SendMessageA(Item(dlg, IDOK), WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON);
     // OK and Apply wait for a change: Tab passes them by.
     const std::vector<HWND> after = {tab, Item(dlg, IDCANCEL), Item(dlg, IDC_DLGSETOPT_RUNVAL), Item(dlg, IDC_DLGSETOPT_INIVAL),
                                      Item(dlg, IDC_DLGSETOPT_NEWVAL)};
