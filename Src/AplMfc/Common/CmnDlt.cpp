@@ -39,7 +39,8 @@ HWND ChildOf(HWND parent, HWND wnd)
 bool IsRadio(HWND wnd)
 {
     const LONG_PTR kind = StyleOf(wnd) & BS_TYPEMASK;
-    return (::SendMessageA(wnd, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) && (kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON);
+    return (::SendMessageA(wnd, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) &&
+           (kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON);
 }
 
 // A radio group is entered at its ticked button: that one for the group's first, else the first.
@@ -69,7 +70,6 @@ void AddChildren(std::vector<RingItem>& ring, HWND parent, HWND skip)
 }
 
 } // namespace
-
 
 CmnDlt::CmnDlt() : CmnTbvOpr(static_cast<CWnd&>(*this), CMN_MODULE, kKinds, 0, false), m_bDltInit(0) {}
 
@@ -227,7 +227,8 @@ bool CmnDlt::StepFocus(bool back)
         if (ring[i].wnd == at) pos = i;
     // Back from a control that is no stop (a later radio button) starts at its group's first.
     if (back && pos < count && !ring[pos].stop)
-        while (pos > 0 && !(StyleOf(ring[pos].wnd) & WS_GROUP) && ::GetParent(ring[pos - 1].wnd) == ::GetParent(at)) --pos;
+        while (pos > 0 && !(StyleOf(ring[pos].wnd) & WS_GROUP) && ::GetParent(ring[pos - 1].wnd) == ::GetParent(at))
+            --pos;
     for (int step = 1; step <= count; ++step) {
         const RingItem& item = ring[((pos + (back ? -step : step)) % count + count) % count];
         if (!item.stop) continue;

@@ -371,8 +371,8 @@ TEST_F(SopTest, TabWalksPageTabsAndButtonsAndCtrlKeysChangeThePage)
     EXPECT_FALSE(::SendMessageA(Item(dlg, IDC_DLGSETOPT_NEWVAL), WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON);
     EXPECT_TRUE(::SendMessageA(Item(dlg, IDOK), WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON);
     // OK and Apply wait for a change: Tab passes them by.
-    const std::vector<HWND> after = {tab, Item(dlg, IDCANCEL), Item(dlg, IDC_DLGSETOPT_RUNVAL), Item(dlg, IDC_DLGSETOPT_INIVAL),
-                                     Item(dlg, IDC_DLGSETOPT_NEWVAL)};
+    const std::vector<HWND> after = {tab, Item(dlg, IDCANCEL), Item(dlg, IDC_DLGSETOPT_RUNVAL),
+                                     Item(dlg, IDC_DLGSETOPT_INIVAL), Item(dlg, IDC_DLGSETOPT_NEWVAL)};
     ASSERT_EQ(ring.size(), 11 + after.size());
     for (size_t i = 0; i < 11; ++i) EXPECT_TRUE(::IsChild(Bsi()->m_hWnd, ring[i])) << i;
     EXPECT_EQ(std::vector<HWND>(ring.begin() + 11, ring.end()), after);
