@@ -40,11 +40,16 @@ BOOL CALLBACK CollectStatic(HWND hwnd, LPARAM lp)
     return TRUE;
 }
 
-// A message box keeps its text in the static control 0xFFFF; other dialogs give all static texts.
+// A message box keeps its text in the static control 0xFFFF (the program's soft breaks, "\r\n"
+// put into lines too wide for the screen, taken out again); other dialogs give all static texts.
 std::string BoxText(HWND box)
 {
     HWND item = GetDlgItem(box, 0xFFFF);
-    if (item) return WindowText(item);
+    if (item) {
+        std::string text = WindowText(item);
+        for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) text.erase(at, 2);
+        return text;
+    }
     std::string all;
     EnumChildWindows(box, CollectStatic, reinterpret_cast<LPARAM>(&all));
     return all;

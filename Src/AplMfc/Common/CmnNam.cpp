@@ -153,6 +153,15 @@ CmnNamIn CmnNam::Pass(LPCITEMIDLIST list)
 {
     wchar_t path[CmnPathSize] = {};
     if (!list || !::SHGetPathFromIDListEx(list, path, CmnPathSize, GPFIDL_DEFAULT)) return CmnNamIn();
+    // Wine's shell cuts the path of an item below MAX_PATH at MAX_PATH - 1 characters (checked): a
+    // path of that length that names nothing stands for a longer one, refused as too long (the
+    // folder browser's choice was browsed again without a word).
+    if (wcslen(path) >= MAX_PATH - 1 && ::GetFileAttributesW(path) == INVALID_FILE_ATTRIBUTES) {
+        CmnNamIn in;
+        in.iWhy = CmnNamLong;
+        in.strShown = Marked(path) + "…";
+        return in;
+    }
     return Pass(path);
 }
 

@@ -19,6 +19,13 @@ public:
     // of this service is open.
     int MsgBox(const char* text, UINT type);
     int MsgBox(const CString& text, UINT type) { return MsgBox(static_cast<const char*>(text), type); }
+    // The text as a box shows it: a line wider than a fifth of the screen (a deep path has no
+    // blank to break at; the box breaks only between double-byte characters) broken with
+    // kSoftBreak, never inside a double-byte character. Narrower than the box's own lines, so
+    // the box breaks them no further.
+    static CString WrapMsgText(const char* text);
+    static constexpr const char* kSoftBreak = "\r\n";
+    static constexpr UINT kCodePage = 932;
     // The text of an id in a box; 1 without a box when the text is empty.
     int MsgBoxById(int id, UINT type);
     // The user's words for why a file could not be written (a Win32 error, as AfxReplaceFile

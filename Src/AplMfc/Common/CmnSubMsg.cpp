@@ -16,6 +16,65 @@ CString LoadText(int id)
     return text;
 }
 
+// The message boxes' font in a screen DC, both given back at the end of the scope.
+class MsgFontDC {
+public:
+    MsgFontDC() : m_dc(::GetDC(nullptr))
+    {
+        NONCLIENTMETRICSA metrics = {};
+        metrics.cbSize = sizeof(metrics);
+        if (m_dc && ::SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0))
+            m_font = ::CreateFontIndirectA(&metrics.lfMessageFont);
+        if (m_font) m_old = ::SelectObject(m_dc, m_font);
+    }
+    ~MsgFontDC()
+    {
+        if (m_old) ::SelectObject(m_dc, m_old);
+        if (m_font) ::DeleteObject(m_font);
+        if (m_dc) ::ReleaseDC(nullptr, m_dc);
+    }
+    MsgFontDC(const MsgFontDC&) = delete;
+    MsgFontDC& operator=(const MsgFontDC&) = delete;
+    // The width of bytes of text, in pixels (0 without a DC).
+    int Width(const char* text, size_t bytes) const
+    {
+        SIZE size = {};
+        return m_dc && ::GetTextExtentPoint32A(m_dc, text, static_cast<int>(bytes), &size) ? size.cx : 0;
+    }
+
+private:
+    HDC m_dc;
+    HFONT m_font = nullptr;
+    HGDIOBJ m_old = nullptr;
+};
+
+// One line of a box's text, broken into pieces no wider than widest: after the last separator or
+// blank of the piece when that comes past its middle, else before the character that would pass
+// the width; never inside a double-byte character (walked by characters: 0x5C is a trail byte too).
+CString BreakLine(const MsgFontDC& dc, const char* line, size_t bytes, int widest)
+{
+    if (dc.Width(line, bytes) <= widest) return CString(line, static_cast<int>(bytes));
+    CString out;
+    const char* end = line + bytes;
+    const char* start = line;
+    const char* after = nullptr; // just after the piece's last separator or blank
+    for (const char* p = line; p < end;) {
+        const char* next = ::CharNextExA(CmnSub::kCodePage, p, 0);
+        if (next <= p || next > end) next = p + 1;
+        if (p > start && dc.Width(start, static_cast<size_t>(next - start)) > widest) {
+            const bool atSeparator = after && after > start && dc.Width(start, static_cast<size_t>(after - start)) * 2 >= widest;
+            const char* cut = atSeparator ? after : p;
+            out += CString(start, static_cast<int>(cut - start)) + CmnSub::kSoftBreak;
+            start = cut;
+            after = nullptr;
+            continue;
+        }
+        if (next - p == 1 && (*p == '\\' || *p == ' ')) after = next;
+        p = next;
+    }
+    return out + CString(start, static_cast<int>(end - start));
+}
+
 // The main frame's window, or null.
 HWND MainFrameWnd()
 {
@@ -50,6 +109,23 @@ CString CmnSub::GetMsgStr(int id)
     return LoadText(id);
 }
 
+CString CmnSub::WrapMsgText(const char* text)
+{
+    if (!text) return CString();
+    MsgFontDC dc;
+    const int widest = ::GetSystemMetrics(SM_CXSCREEN) / 5;
+    CString out;
+    for (const char* line = text;;) {
+        const char* end = strchr(line, '\n');
+        const size_t bytes = end ? static_cast<size_t>(end - line) : strlen(line);
+        out += BreakLine(dc, line, bytes, widest);
+        if (!end) break;
+        out += "\n";
+        line = end + 1;
+    }
+    return out;
+}
+
 int CmnSub::MsgBox(const char* text, UINT type)
 {
     if (!text || m_bMsgBox) return 0;
@@ -64,7 +140,9 @@ int CmnSub::MsgBox(const char* text, UINT type)
     int result = 0;
     {
         CmnModal modal;
-        result = sub ? VkeSubMsgBox(sub, text, type) : ::MessageBoxA(nullptr, text, kTitle, type);
+        // A long line (a deep path) is broken so that the box fits the screen.
+        const CString shown = WrapMsgText(text);
+        result = sub ? VkeSubMsgBox(sub, shown, type) : ::MessageBoxA(nullptr, shown, kTitle, type);
     }
     if (active && ::GetActiveWindow() != active && ::IsWindow(active) && ::IsWindowVisible(active) &&
         ::IsWindowEnabled(active))

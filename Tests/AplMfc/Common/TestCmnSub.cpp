@@ -544,3 +544,118 @@ TEST_F(AppTest, FocusRequestsGoThroughTheFramesQueue)
     theCmnSub.PostSetFocus(edit.m_hWnd);
     EXPECT_FALSE(PeekMessageA(&msg, frame->m_hWnd, CmnWmSetFcs, CmnWmSetFcs, PM_REMOVE)) << "no frame, no request";
 }
+
+// A line too wide for the screen (a deep path has no blank to break at) is broken in the box:
+// after a separator where one is near, else between two characters, never inside a double-byte
+// character (表, ソ and 能 end in 0x5C); the breaks taken out, the text is the one given, and the
+// box fits the screen.
+TEST_F(AppTest, ALongLineIsBrokenSoThatItsBoxFitsTheScreen)
+{
+    ASSERT_EQ(Start(), 0);
+    std::string folders = "C:\\", solid = "C:\\";
+    while (folders.size() < 280) folders += "表ソ能フォルダ\\";
+    while (solid.size() < 280) solid += "表ソ能";
+    const int widest = GetSystemMetrics(SM_CXSCREEN) / 5;
+    HDC screen = GetDC(nullptr);
+    NONCLIENTMETRICSA metrics = {};
+    metrics.cbSize = sizeof(metrics);
+    ASSERT_TRUE(SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0));
+    HFONT font = CreateFontIndirectA(&metrics.lfMessageFont);
+    HGDIOBJ old = SelectObject(screen, font);
+    const struct {
+        std::string path;
+        bool bySeparator;
+    } cases[] = {{folders + "x.jpg", true}, {solid + ".jpg", false}};
+    for (const auto& c : cases) {
+        const std::string& path = c.path;
+        CString text;
+        text.Format(theCmnSub.GetMsgStr(IDS_CMN_NAM_LONG), path.c_str());
+        const std::string wrapped(CmnSub::WrapMsgText(text));
+        std::string joined = wrapped;
+        for (size_t at = joined.find("\r\n"); at != std::string::npos; at = joined.find("\r\n", at)) joined.erase(at, 2);
+        EXPECT_EQ(joined, std::string(text));
+        size_t breaks = 0;
+        for (size_t begin = 0, end; begin <= wrapped.size(); begin = end + 1) {
+            end = wrapped.find('\n', begin);
+            if (end == std::string::npos) end = wrapped.size();
+            std::string line = wrapped.substr(begin, end - begin);
+            if (!line.empty() && line.back() == '\r') {
+                line.pop_back();
+                ++breaks;
+                if (c.bySeparator) {
+                    EXPECT_TRUE(line.back() == '\\' || line.back() == ' ') << "broken after a separator or blank: " << line;
+                }
+            }
+            SIZE size = {};
+            GetTextExtentPoint32A(screen, line.data(), static_cast<int>(line.size()), &size);
+            EXPECT_LE(size.cx, widest) << line;
+            EXPECT_GT(MultiByteToWideChar(932, MB_ERR_INVALID_CHARS, line.data(), static_cast<int>(line.size()), nullptr, 0) +
+                          (line.empty() ? 1 : 0),
+                      0)
+                << "a whole character at each end: " << line;
+            EXPECT_EQ(VktSjis(VktWide(line)), line);
+        }
+        EXPECT_GE(breaks, 2u);
+
+        VktMsgBox answer({IDOK});
+        RECT box = {};
+        answer.OnOpen = [&](HWND wnd) { GetWindowRect(wnd, &box); };
+        EXPECT_EQ(theCmnSub.MsgBox(text, MB_OK | MB_ICONEXCLAMATION), IDOK);
+        ASSERT_EQ(answer.Count(), 1);
+        EXPECT_EQ(answer.Seen()[0].text, std::string(text));
+        EXPECT_TRUE(box.left >= 0 && box.right <= GetSystemMetrics(SM_CXSCREEN) && box.right - box.left > 0)
+            << box.left << " " << box.right;
+    }
+    SelectObject(screen, old);
+    DeleteObject(font);
+    ReleaseDC(nullptr, screen);
+    // Short lines and the lines of a text stay as they are.
+    EXPECT_EQ(std::string(CmnSub::WrapMsgText("一行目。\n\nC:\\a\\b.jpg")), "一行目。\n\nC:\\a\\b.jpg");
+}
+
+// A shell item whose path passes 259 bytes (a folder chosen in the browser) is refused by name:
+// Wine's shell gives its path cut short, a folder that is not there, and the browser came again
+// without a word.
+TEST_F(AppTest, AShellItemTooDeepIsRefusedByName)
+{
+    ASSERT_EQ(Start(), 0);
+    VktTempDir temp;
+    std::wstring deep = L"\\\\?\\" + VktWide(temp.Path());
+    std::string shown = temp.Path();
+    while (shown.size() <= VKE_PATH_MAX) {
+        deep += L"\\" + std::wstring(60, L'd');
+        shown += "\\" + std::string(60, 'd');
+        ASSERT_TRUE(CreateDirectoryW(deep.c_str(), nullptr));
+    }
+    // The item made as the browser makes it, one folder below the other.
+    LPITEMIDLIST list = nullptr;
+    ASSERT_EQ(SHParseDisplayName(VktWide(temp.Path()).c_str(), nullptr, &list, 0, nullptr), S_OK);
+    IShellFolder* desktop = nullptr;
+    ASSERT_EQ(SHGetDesktopFolder(&desktop), S_OK);
+    for (size_t at = temp.Path().size() + 1; at < shown.size(); at += 61) {
+        IShellFolder* folder = nullptr;
+        ASSERT_EQ(desktop->BindToObject(list, nullptr, IID_IShellFolder, reinterpret_cast<void**>(&folder)), S_OK);
+        // Its one folder as the browser lists it.
+        IEnumIDList* items = nullptr;
+        LPITEMIDLIST child = nullptr;
+        HRESULT hr = folder->EnumObjects(nullptr, SHCONTF_FOLDERS, &items);
+        if (hr == S_OK) hr = items->Next(1, &child, nullptr);
+        if (items) items->Release();
+        folder->Release();
+        ASSERT_EQ(hr, S_OK) << at;
+        LPITEMIDLIST joined = ILCombine(list, child);
+        CoTaskMemFree(child);
+        CoTaskMemFree(list);
+        list = joined;
+    }
+    desktop->Release();
+    CmnNamIn in = CmnNam::Pass(list);
+    CoTaskMemFree(list);
+    EXPECT_EQ(in.iWhy, CmnNamLong);
+    // Wine's shell gives the path cut short: what it gives is shown, marked as going on.
+    const std::string named(in.strShown);
+    const bool cut = named.size() > 2 && named.substr(named.size() - 2) == "…" &&
+                     shown.rfind(named.substr(0, named.size() - 2), 0) == 0;
+    EXPECT_TRUE(named == shown || cut) << named;
+    VktRemoveTree(temp.Path() + "\\" + std::string(60, 'd'));
+}
