@@ -3,6 +3,7 @@
 // lines of items.
 #define CMN_MODULE "Src\\AplMfc\\Common\\CmnLscFilBsc"
 #include "CmnLscFil.h"
+#include "CmnNam.h"
 #include "CmnApp.h"
 #include "CmnHold.h"
 #include "CmnSub.h"
@@ -203,7 +204,9 @@ void CmnLscFil::SetPathName(const char* path)
     }
     char full[CmnPathSize] = {};
     if (VkeSubGetPathName(Sub(), full, path, sizeof(full)) != VKE_OK) {
-        m_strCurPath.Empty();
+        // A path the gate refuses (longer than the engine takes) stays picked: each road that
+        // opens it names it.
+        m_strCurPath = CmnNam::Pass(path).iWhy != CmnNamHeld ? CString(path) : CString();
         return;
     }
     m_strCurPath = full;

@@ -4,6 +4,7 @@
 #include "ChildFrm.h"
 #include "ChildViw.h"
 #include "CmnBusy.h"
+#include "CmnNam.h"
 #include "CmnSub.h"
 #include "CmnVar.h"
 #include "CmnWin.h"
@@ -211,6 +212,13 @@ LRESULT ChildFrm::OnSelImg(WPARAM wParam, LPARAM lParam)
     if (!app || !lParam || !m_wndPnlTrcFld.m_hWnd || !m_wndPnlLscFil.m_hWnd) return 1;
     if (!IsSender(wParam, m_wndPnlLscFil.GetLscFil()) || !app->GetPrvImg()) return 1;
     const char* path = reinterpret_cast<const char*>(lParam);
+    // Shown only as the gate of names coming in takes it: a device name or a path too long is
+    // named, and nothing is opened in its place.
+    CmnNamIn in = CmnNam::Pass(path);
+    if (in.iWhy != CmnNamHeld) {
+        CmnNam::Say(in);
+        return 1;
+    }
     if (app->GetPrvImgTab()) {
         if (ChildViw* view = app->GetChildViw()) view->OpenPageSelImg(path);
     } else if (m_wndPnlPrv.m_hWnd) {

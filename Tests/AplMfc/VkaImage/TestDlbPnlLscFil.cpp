@@ -310,3 +310,76 @@ TEST_F(LscPnlTest, ACloseDuringTheListsWaitWaitsForItsEnd)
     while (PeekMessageA(&msg, main->m_hWnd, WM_CLOSE, WM_CLOSE, PM_REMOVE)) {
     }
 }
+
+// Names the gate refuses stay listed and are named by every road that opens them, as the gate
+// says it: a reserved device name (the system would take "aux.png" for the device, "\\.\aux"),
+// and a file whose full path is 260 bytes, one more than a path may hold.
+TEST_F(LscPnlTest, ADeviceNameOrAPathTooLongIsNamedByEveryRoadThatOpensIt)
+{
+    MakeBmpFile(dir / "kept.bmp", 8, 8, RGB(0, 255, 0), RGB(0, 255, 0));
+    const std::string full = dir.Path(), over = std::string(VKE_PATH_MAX - full.size() - 4, 'L') + ".bmp";
+    ASSERT_EQ((dir / over).size(), static_cast<size_t>(VKE_PATH_MAX + 1));
+    for (const std::string& name : {std::string("con.jpg"), std::string("aux.png"), over})
+        ASSERT_TRUE(VktWriteFile(L"\\\\?\\" + VktWide(dir / name), "BM")) << name;
+    RunIn(full);
+    auto said = [](int id, const std::string& path) {
+        CString text;
+        text.Format(theCmnSub.GetMsgStr(id), path.c_str());
+        return std::string(text);
+    };
+    DlbPnlFilCmd& commands = main->GetPnlFilCmd();
+    const HWND button = commands.CtlWnd(DlbPnlFilCmd::SlotOpnImg);
+    struct Road {
+        const char* name;
+        std::function<void()> open;
+    } roads[] = {
+        {"double click",
+         [&] {
+             Notify(NM_CLICK);
+             Notify(NM_DBLCLK);
+         }},
+        {"Return", [&] { Key(VK_RETURN); }},
+        {"選択画像を開く",
+         [&] {
+             const WPARAM clicked = MAKEWPARAM(IDC_FILCMD_OPNIMG, BN_CLICKED);
+             commands.SendMessage(WM_COMMAND, clicked, reinterpret_cast<LPARAM>(button));
+         }},
+    };
+    struct Named {
+        std::string name, text;
+    } names[] = {{"con.jpg", said(IDS_CMN_NAM_DEVICE, dir / "con.jpg")},
+                 {"aux.png", said(IDS_CMN_NAM_DEVICE, dir / "aux.png")},
+                 {over, said(IDS_CMN_NAM_LONG, dir / over)}};
+    app->SetPrvState(1, 1);
+    for (const Named& named : names) {
+        SCOPED_TRACE(named.name.substr(0, 8));
+        const int item = ItemOf(named.name.c_str());
+        ASSERT_GE(item, 0) << "listed";
+        List()->SetItemState(-1, 0, LVIS_SELECTED);
+        {
+            // A click shows it on the selected-image page: named there, nothing shown.
+            VktMsgBox answer({IDOK, IDOK});
+            List()->SetItemState(item, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+            Notify(NM_CLICK);
+            VktPumpUntil([&] { return answer.Count() > 0; }, 3000);
+            VktPump(100);
+            ASSERT_EQ(answer.Count(), 1);
+            EXPECT_EQ(answer.Seen()[0].text, named.text);
+            char title[512] = {};
+            GetWindowTextA(main->m_hWnd, title, sizeof(title));
+            EXPECT_EQ(std::string(title).find("\\\\.\\"), std::string::npos) << title;
+        }
+        theCmnSub.SetFocusWnd(List()->m_hWnd);
+        const int pages = Pages();
+        for (const Road& road : roads) {
+            SCOPED_TRACE(road.name);
+            VktMsgBox answer({IDOK, IDOK});
+            road.open();
+            VktPumpUntil([&] { return answer.Count() > 0; }, 5000);
+            VktPump(200);
+            ASSERT_EQ(answer.Count(), 1);
+            EXPECT_EQ(answer.Seen()[0].text, named.text);
+            EXPECT_EQ(Pages(), pages);
+        }
+    }
+}

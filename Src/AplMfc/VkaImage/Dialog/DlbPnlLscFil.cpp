@@ -1,6 +1,7 @@
 #define CMN_MODULE "Src\\AplMfc\\VkaImage\\Dialog\\DlbPnlLscFil"
 #include "DlbPnlLscFil.h"
 #include "ChildFrm.h"
+#include "CmnNam.h"
 #include "CmnRes.h"
 #include "CmnSub.h"
 #include "CmnWin.h"
@@ -38,6 +39,8 @@ bool IsFolder(const char* path)
 bool IsToOpen(const CString& path)
 {
     if (path.IsEmpty()) return false;
+    // A name the gate refuses (a device name, a path too long) goes on: the opening names it.
+    if (CmnNam::Pass(path).iWhy != CmnNamHeld) return true;
     char full[CmnPathSize] = {};
     int normal = 0, exists = 1;
     if (VkeSubIsNormalFile(Sub(), full, path, sizeof(full), &normal) == VKE_OK && normal) return true;
