@@ -657,4 +657,49 @@ TEST_F(FilCmdTest, TheTreesFoldersMakeTheHistory)
     EXPECT_EQ(answer.Count(), 1);
 }
 
+// A drive letter no drive has.
+std::string FreeDrive(char from)
+{
+    for (char c = from; c <= 'Y'; ++c) {
+        const std::string root = std::string(1, c) + ":\\";
+        if (GetDriveTypeA(root.c_str()) == DRIVE_NO_ROOT_DIR) return std::string(1, c) + ":";
+    }
+    return std::string();
+}
+
+// A place that is not there is said in words: a drive letter no drive has (typed, or a favourite
+// on it), a share on no host, a folder that does not exist; the tree stays where it was.
+TEST_F(FilCmdTest, APlaceThatIsNotThereIsSaid)
+{
+    const std::string none = FreeDrive('Q');
+    ASSERT_FALSE(none.empty());
+    Put("PciFpi_iMode", "2");
+    RunIn(dir.Path());
+    VkaPthLst::Fpi(1).Append((none + "\\gone").c_str());
+    Panel().SetCmbFilPla();
+    auto said = [](int id, const std::string& path) {
+        CString text;
+        text.Format(theCmnSub.GetMsgStr(id), path.c_str());
+        return std::string(text);
+    };
+    const struct {
+        std::string typed, text;
+    } cases[] = {
+        {none + "\\", said(IDS_VKA_NO_ROOT, none + "\\")},
+        {"\\\\nohost\\share", said(IDS_VKA_NO_ROOT, "\\\\nohost\\share")},
+        {"nosuchdir", said(IDS_VKA_NO_PLACE, dir / "nosuchdir")},
+        {"gone", said(IDS_VKA_NO_ROOT, none + "\\gone")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SetWindowTextA(Panel().CtlWnd(DlbPnlFilCmd::SlotPlace), c.typed.c_str());
+        VktMsgBox answer({IDOK, IDOK});
+        EXPECT_EQ(Panel().RunFilPla(), VKE_NOT_DONE);
+        VktPump(20);
+        ASSERT_EQ(answer.Count(), 1);
+        EXPECT_EQ(answer.Seen()[0].text, c.text);
+        EXPECT_EQ(std::string(main->GetPnlTrcFld().GetCurPathName()), dir.Path());
+    }
+}
+
 } // namespace

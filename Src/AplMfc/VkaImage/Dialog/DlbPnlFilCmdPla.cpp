@@ -4,6 +4,7 @@
 #include "DlbPnlFilCmd.h"
 #include "ChildFrm.h"
 #include "ChildViw.h"
+#include "CmnNam.h"
 #include "DlbPnlPrv.h"
 #include "DlgImg.h"
 #include "DlgOpn.h"
@@ -37,6 +38,26 @@ bool IsFile(const char* path)
     int file = 0;
     return path && *path && VkeSubIsNormalFile(Sub(), full, path, sizeof(full), &file) == VKE_OK && file;
 }
+
+// The drive ("C:\\") or network share ("\\\\host\\share\\") a full path begins with; empty for
+// another path. The separators are found by characters (0x5C is a trail byte too).
+CString RootOf(const CString& path)
+{
+    const char* p = path;
+    if (p[0] && p[1] == ':') return CString(p, 2) + "\\";
+    if (p[0] != '\\' || p[1] != '\\') return CString();
+    int separators = 0;
+    for (const char* q = p + 2; *q;) {
+        const char* next = ::CharNextExA(932, q, 0);
+        if (next == q) break;
+        if (next - q == 1 && *q == '\\' && ++separators == 2) return CString(p, static_cast<int>(next - p));
+        q = next;
+    }
+    return path + "\\";
+}
+
+// A file, folder, drive or share the system finds.
+bool IsThere(const char* path) { return ::GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
 
 CString LastName(const CString& path)
 {
@@ -215,8 +236,25 @@ int DlbPnlFilCmd::RunFilPla()
         list.Select(shown);
         ShowLine(SlotPlace, shown);
     }
+    // The place as the gate of names coming in gives it: typed, or kept by an older run.
+    CmnNamIn in = CmnNam::Pass(path);
+    if (in.iWhy != CmnNamHeld) {
+        CmnNam::Say(in);
+        return VKE_NOT_DONE;
+    }
+    if (!in.strPath.IsEmpty()) path = in.strPath;
     if (!IsFile(path)) {
-        // A folder, or one since gone: the tree takes it, or its nearest folder.
+        // A place that is not there is said: its drive or network share, or the folder itself.
+        const CString root = RootOf(path);
+        if (!root.IsEmpty() && !IsThere(root)) {
+            HalcorApp::MsgPath(IDS_VKA_NO_ROOT, path, MB_OK | MB_ICONEXCLAMATION);
+            return VKE_NOT_DONE;
+        }
+        if (!IsThere(path)) {
+            HalcorApp::MsgPath(IDS_VKA_NO_PLACE, path, MB_OK | MB_ICONEXCLAMATION);
+            return VKE_NOT_DONE;
+        }
+        // A folder: the tree takes it, or its nearest folder.
         tree->Search(path);
         tree->SetCurPath(path, 1);
         return VKE_OK;
