@@ -207,16 +207,22 @@ void HalcorApp::OnSetOpt()
     if (MakeSetOptDlg() == VKE_OK) ShowSetOptDlg();
 }
 
-// The help file under the work folder's "Hlp"; a missing one does nothing.
+// The help file under the work folder's "Hlp"; a missing one, or one the shell does not open, is
+// named.
 void HalcorApp::OnHelp(UINT nID)
 {
     const char* folder = nID == ID_VKA_HELP_HTM ? "Htm" : "Txt";
     const char* name = nID == ID_VKA_HELP_HTM ? "Pictavo.html" : nID == ID_VKA_HELP_TXT ? "Pictavo.txt" : "Pictavo_Kbm.txt";
     char path[CmnPathSize], quoted[CmnPathSize + 2];
     int n = snprintf(path, sizeof(path), "%s\\Hlp\\%s\\%s", theCmnAppInf.amWrkDir, folder, name);
+    if (n <= 0 || n >= CmnPathSize) return;
     int exists = 0;
-    if (n <= 0 || n >= CmnPathSize || VkeSubIsExistPath(theCmnAppInf.pSub, path, &exists) != VKE_OK || !exists) return;
+    if (VkeSubIsExistPath(theCmnAppInf.pSub, path, &exists) != VKE_OK || !exists) {
+        MsgPath(IDS_VKA_NOT_FOUND, path, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
     snprintf(quoted, sizeof(quoted), "\"%s\"", path);
     CWnd* frame = GetMainFrame();
-    ::ShellExecuteA(frame ? frame->m_hWnd : nullptr, nullptr, quoted, nullptr, nullptr, SW_SHOWNORMAL);
+    HINSTANCE done = ::ShellExecuteA(frame ? frame->m_hWnd : nullptr, nullptr, quoted, nullptr, nullptr, SW_SHOWNORMAL);
+    if (reinterpret_cast<INT_PTR>(done) <= 32) MsgPath(IDS_VKA_CANNOT_OPEN, path, MB_OK | MB_ICONEXCLAMATION);
 }

@@ -480,12 +480,18 @@ TEST_F(FrmTest, DamagedSettingsGiveAUsableFrame)
     }
 }
 
-TEST_F(FrmTest, HelpWithoutItsFilesDoesNothing)
+// Each help entry whose file is missing names the file it looked for.
+TEST_F(FrmTest, HelpWithoutItsFilesNamesTheFile)
 {
     Run();
-    VktMsgBox answer;
+    VktMsgBox answer({IDOK, IDOK, IDOK});
     for (UINT id : {ID_VKA_HELP_HTM, ID_VKA_HELP_TXT, ID_VKA_HELP_KBM}) Command(id);
     VktPump(200);
-    EXPECT_EQ(answer.Count(), 0);
+    const std::string wrk = theCmnAppInf.amWrkDir;
+    std::vector<std::string> texts;
+    for (const auto& box : answer.Seen()) texts.push_back(box.text);
+    const std::string missing = "ファイルが見つかりません。\n\n" + wrk;
+    EXPECT_EQ(texts, (std::vector<std::string>{missing + "\\Hlp\\Htm\\Pictavo.html", missing + "\\Hlp\\Txt\\Pictavo.txt",
+                                               missing + "\\Hlp\\Txt\\Pictavo_Kbm.txt"}));
     EXPECT_STREQ(ChildFrm::GetPendingReport(), "");
 }
