@@ -228,6 +228,15 @@ TEST_F(OpnTest, APageKnowsItsPathTitleAndStatusAndLeavesNothingBehind)
     EXPECT_EQ(status.rfind("画像(64, 32) 表示(64, 32) 枠(オフ) 倍率(100%) 形式(", 0), 0u) << status;
     EXPECT_NE(status.find(" 色深度(24) サイズ("), std::string::npos) << status;
     EXPECT_NE(status.find(" 自動() タブ頁数(1) Dir("), std::string::npos) << status;
+    // The file changed on the disk and opened again: the size is the new one.
+    MakeBmp(good, 128, 96, kRed, kBlue);
+    double bytes = 0;
+    const std::string size = "サイズ(" + std::string(theCmnSub.GetFileSizeStr(Full(good).c_str(), 1, &bytes)) + ")";
+    EXPECT_EQ(status.find(size), std::string::npos) << "the sizes differ: " << size;
+    EXPECT_EQ(page->OpenImageFile(good.c_str(), 0), VKE_OK);
+    Draw(page, dib, 100, 50);
+    status = theCmnWin.GetStatusBarTxtById(ID_INDICATOR_PAGE).GetString();
+    EXPECT_NE(status.find(size), std::string::npos) << status;
 
     // Pages without a path count up from 1.
     DlgImg* first = Open("");

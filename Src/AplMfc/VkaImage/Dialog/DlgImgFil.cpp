@@ -94,13 +94,16 @@ int DlgImg::SetPathName(const char* path, int clearPasted)
         m_strPathName.Empty();
         m_strDir.Empty();
         m_strSize.Format(theCmnSub.GetMsgStr(IDS_CMN_SIZE_BYTE), "0");
-    } else if (m_strPathName != full) {
-        char dir[CmnPathSize] = {};
-        VkeSubGetDirPath(Sub(), dir, full, sizeof(dir));
-        m_strDir = GetDirText(dir);
+    } else {
+        if (m_strPathName != full) {
+            char dir[CmnPathSize] = {};
+            VkeSubGetDirPath(Sub(), dir, full, sizeof(dir));
+            m_strDir = GetDirText(dir);
+            m_strPathName = full;
+        }
+        // Read again for the same path too: the file may have changed on the disk since.
         double size = 0;
         m_strSize = theCmnSub.GetFileSizeStr(full, 1, &size);
-        m_strPathName = full;
     }
 
     CString title;
