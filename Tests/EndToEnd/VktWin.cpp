@@ -124,9 +124,14 @@ BOOL CALLBACK ListTop(HWND wnd, LPARAM)
     return TRUE;
 }
 
+// A static text, without the program's soft breaks ("\r\n", put into a message box's lines too
+// wide for the screen).
 BOOL CALLBACK ListStatic(HWND wnd, LPARAM)
 {
-    if (_stricmp(Class(wnd).c_str(), "Static") == 0 && !Text(wnd).empty()) Line(Text(wnd));
+    if (_stricmp(Class(wnd).c_str(), "Static") != 0) return TRUE;
+    std::string text = Text(wnd);
+    for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) text.erase(at, 2);
+    if (!text.empty()) Line(text);
     return TRUE;
 }
 
