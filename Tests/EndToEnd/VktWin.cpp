@@ -124,14 +124,16 @@ BOOL CALLBACK ListTop(HWND wnd, LPARAM)
     return TRUE;
 }
 
-// A static text, without the program's soft breaks ("\r\n", put into a message box's lines too
-// wide for the screen).
+// A static text, without the program's soft breaks ("\r\n", put into a message box's runs of
+// single-byte characters too wide for the screen; a line's own breaks are "\n").
 BOOL CALLBACK ListStatic(HWND wnd, LPARAM)
 {
     if (_stricmp(Class(wnd).c_str(), "Static") != 0) return TRUE;
-    std::string text = Text(wnd);
-    for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) text.erase(at, 2);
-    if (!text.empty()) Line(text);
+    wchar_t text[4096] = {};
+    GetWindowTextW(wnd, text, 4096);
+    std::wstring shown = text;
+    for (size_t at = shown.find(L"\r\n"); at != std::wstring::npos; at = shown.find(L"\r\n", at)) shown.erase(at, 2);
+    if (!shown.empty()) Line(Utf8(shown.c_str()));
     return TRUE;
 }
 

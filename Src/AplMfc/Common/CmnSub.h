@@ -19,10 +19,9 @@ public:
     // of this service is open.
     int MsgBox(const char* text, UINT type);
     int MsgBox(const CString& text, UINT type) { return MsgBox(static_cast<const char*>(text), type); }
-    // The text as a box shows it: a line wider than a fifth of the screen (a deep path has no
-    // blank to break at; the box breaks only between double-byte characters) broken with
-    // kSoftBreak, never inside a double-byte character. Narrower than the box's own lines, so
-    // the box breaks them no further.
+    // The text as a box shows it: each run of single-byte characters without a blank wider than a
+    // fifth of the screen (a path of single-byte names, which the box would not break) broken
+    // with kSoftBreak; narrower than the box's own lines, so the box breaks it no further.
     static CString WrapMsgText(const char* text);
     static constexpr const char* kSoftBreak = "\r\n";
     static constexpr UINT kCodePage = 932;

@@ -48,31 +48,40 @@ private:
     HGDIOBJ m_old = nullptr;
 };
 
-// One line of a box's text, broken into pieces no wider than widest: after the last separator or
-// blank of the piece when that comes past its middle, else before the character that would pass
-// the width; never inside a double-byte character (walked by characters: 0x5C is a trail byte too).
+// One line of a box's text with each run of single-byte characters without a blank (a path of
+// single-byte names) wider than widest broken: after the piece's last separator when that comes
+// past its middle, else before the character that would pass the width. The box itself breaks
+// only at blanks and between double-byte characters, never inside such a run; the run is walked
+// by characters (0x5C is a trail byte too), so no break falls inside a double-byte character.
 CString BreakLine(const MsgFontDC& dc, const char* line, size_t bytes, int widest)
 {
     if (dc.Width(line, bytes) <= widest) return CString(line, static_cast<int>(bytes));
     CString out;
     const char* end = line + bytes;
-    const char* start = line;
-    const char* after = nullptr; // just after the piece's last separator or blank
+    const char* done = line;     // copied up to here
+    const char* start = nullptr; // the start of the run's current piece
+    const char* after = nullptr; // just after the piece's last separator
     for (const char* p = line; p < end;) {
         const char* next = ::CharNextExA(CmnSub::kCodePage, p, 0);
         if (next <= p || next > end) next = p + 1;
+        if (next - p != 1 || *p == ' ') {
+            start = after = nullptr;
+            p = next;
+            continue;
+        }
+        if (!start) start = p;
         if (p > start && dc.Width(start, static_cast<size_t>(next - start)) > widest) {
             const bool atSeparator = after && after > start && dc.Width(start, static_cast<size_t>(after - start)) * 2 >= widest;
             const char* cut = atSeparator ? after : p;
-            out += CString(start, static_cast<int>(cut - start)) + CmnSub::kSoftBreak;
-            start = cut;
+            out += CString(done, static_cast<int>(cut - done)) + CmnSub::kSoftBreak;
+            done = start = cut;
             after = nullptr;
             continue;
         }
-        if (next - p == 1 && (*p == '\\' || *p == ' ')) after = next;
+        if (*p == '\\') after = next;
         p = next;
     }
-    return out + CString(start, static_cast<int>(end - start));
+    return out + CString(done, static_cast<int>(end - done));
 }
 
 // The main frame's window, or null.

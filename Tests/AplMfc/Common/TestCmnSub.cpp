@@ -545,16 +545,18 @@ TEST_F(AppTest, FocusRequestsGoThroughTheFramesQueue)
     EXPECT_FALSE(PeekMessageA(&msg, frame->m_hWnd, CmnWmSetFcs, CmnWmSetFcs, PM_REMOVE)) << "no frame, no request";
 }
 
-// A line too wide for the screen (a deep path has no blank to break at) is broken in the box:
-// after a separator where one is near, else between two characters, never inside a double-byte
-// character (表, ソ and 能 end in 0x5C); the breaks taken out, the text is the one given, and the
-// box fits the screen.
+// A run of single-byte characters too wide for the screen (a deep path of single-byte names, which
+// the box breaks nowhere) is broken: after a separator where one is near, else between two
+// characters, never inside a double-byte character (表, ソ and 能 end in 0x5C); the breaks taken
+// out, the text is the one given, and the box fits the screen. Lines the box breaks itself (blanks,
+// double-byte characters) are left to it.
 TEST_F(AppTest, ALongLineIsBrokenSoThatItsBoxFitsTheScreen)
 {
     ASSERT_EQ(Start(), 0);
-    std::string folders = "C:\\", solid = "C:\\";
-    while (folders.size() < 280) folders += "表ソ能フォルダ\\";
-    while (solid.size() < 280) solid += "表ソ能";
+    std::string folders = "C:\\", solid = "C:\\表ソ能\\";
+    while (folders.size() < 280) folders += "folder-name\\";
+    while (solid.size() < 280) solid += "d";
+    solid += "表ソ能";
     const int widest = GetSystemMetrics(SM_CXSCREEN) / 5;
     HDC screen = GetDC(nullptr);
     NONCLIENTMETRICSA metrics = {};
@@ -586,8 +588,15 @@ TEST_F(AppTest, ALongLineIsBrokenSoThatItsBoxFitsTheScreen)
                     EXPECT_TRUE(line.back() == '\\' || line.back() == ' ') << "broken after a separator or blank: " << line;
                 }
             }
+            // Its last run of single-byte characters fits (the box breaks before it no further).
+            size_t run = 0;
+            for (const char* p = line.c_str(); *p;) {
+                const char* next = CharNextExA(932, p, 0);
+                if (next - p != 1 || *p == ' ') run = static_cast<size_t>(next - line.c_str());
+                p = next;
+            }
             SIZE size = {};
-            GetTextExtentPoint32A(screen, line.data(), static_cast<int>(line.size()), &size);
+            GetTextExtentPoint32A(screen, line.data() + run, static_cast<int>(line.size() - run), &size);
             EXPECT_LE(size.cx, widest) << line;
             EXPECT_GT(MultiByteToWideChar(932, MB_ERR_INVALID_CHARS, line.data(), static_cast<int>(line.size()), nullptr, 0) +
                           (line.empty() ? 1 : 0),
@@ -609,8 +618,13 @@ TEST_F(AppTest, ALongLineIsBrokenSoThatItsBoxFitsTheScreen)
     SelectObject(screen, old);
     DeleteObject(font);
     ReleaseDC(nullptr, screen);
-    // Short lines and the lines of a text stay as they are.
-    EXPECT_EQ(std::string(CmnSub::WrapMsgText("一行目。\n\nC:\\a\\b.jpg")), "一行目。\n\nC:\\a\\b.jpg");
+    // Short lines, and long ones the box breaks itself, stay as they are.
+    std::string sentence = "ご利用ありがとうございます。";
+    while (sentence.size() < 400) sentence += "画像を開いた場合、その時の操作 パネルの値が適用されます。";
+    std::string japanese = "C:\\";
+    while (japanese.size() < 280) japanese += "表ソ能フォルダ\\";
+    for (const std::string& kept : {std::string("一行目。\n\nC:\\a\\b.jpg"), sentence, japanese})
+        EXPECT_EQ(std::string(CmnSub::WrapMsgText(kept.c_str())), kept);
 }
 
 // A shell item whose path passes 259 bytes (a folder chosen in the browser) is refused by name:
