@@ -58,6 +58,15 @@ bool EntryName(const WIN32_FIND_DATAW& data, CString* name)
     return false;
 }
 
+// Whether a folder's entry is an image file by its extension: the type check is handed a
+// stand-in name with that extension, since the engine's path functions fail on a device name
+// ("con.jpg") and on a path too long, which were then passed over without a word.
+bool IsImageName(const CString& name)
+{
+    const int dot = name.ReverseFind('.'); // '.' is never a trail byte
+    return dot >= 0 && theVkaSubDat.IsSupportedFile("x" + name.Mid(dot));
+}
+
 // The path of a folder's entry that a folder's opening opens as an image; empty for any other.
 CString ImageEntryPath(const CString& dir, const WIN32_FIND_DATAW& data)
 {
@@ -184,7 +193,7 @@ int HalcorApp::OpenFile(const char* path, int pasted, int locked, int quiet)
         const bool held = EntryName(data, &name);
         const bool sub = IsFolderEntry(data);
         if (sub && (name == "." || name == ".." || theAppInf.sopShi.bOpnSubDir != 1)) continue;
-        if (!sub && folder && !theVkaSubDat.IsSupportedFile(name)) continue;
+        if (!sub && folder && !IsImageName(name)) continue;
         // An entry is taken only as the gate gives it: one it refuses is named and skipped.
         const CString at = dir + "\\" + name;
         CmnNamIn entry = held ? CmnNam::Pass(at) : CmnNamIn{CmnNamNotSjis, CString(), at};

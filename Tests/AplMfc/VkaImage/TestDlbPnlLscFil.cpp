@@ -7,6 +7,7 @@
 #include "DlbPnlFilCmd.h"
 #include "DlbPnlLscFil.h"
 #include "HalcorRes.h"
+#include <algorithm>
 
 namespace {
 
@@ -382,4 +383,16 @@ TEST_F(LscPnlTest, ADeviceNameOrAPathTooLongIsNamedByEveryRoadThatOpensIt)
             EXPECT_EQ(Pages(), pages);
         }
     }
+    // The folder opened whole ("選択ディレクトリを開く", Ctrl+D): kept.bmp opens, the three are
+    // named, each once.
+    const int pages = Pages();
+    VktMsgBox answer({IDOK, IDOK, IDOK, IDOK});
+    EXPECT_EQ(Panel().OpenDirectory(full.c_str()), VKE_NOT_DONE);
+    EXPECT_EQ(Pages(), pages + 1);
+    std::vector<std::string> texts, expected;
+    for (const VktMsgBox::Box& box : answer.Seen()) texts.push_back(box.text);
+    for (const Named& named : names) expected.push_back(named.text);
+    std::sort(texts.begin(), texts.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(texts, expected);
 }
