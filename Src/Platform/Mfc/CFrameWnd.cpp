@@ -25,6 +25,9 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_ACTIVATE()
     ON_WM_WINDOWPOSCHANGED()
     ON_MESSAGE(WM_FLOATSTOFRONT, &ThisClass::OnFloatsToFront)
+    ON_MESSAGE(WM_FLOATFOCUS, &ThisClass::OnFloatFocus)
+    ON_MESSAGE(WM_ENTERMENULOOP, &ThisClass::OnEnterMenuLoop)
+    ON_MESSAGE(WM_ENTERIDLE, &ThisClass::OnEnterIdle)
     ON_WM_MENUSELECT()
     ON_WM_INITMENUPOPUP()
     ON_MESSAGE(WM_SETMESSAGESTRING, &ThisClass::OnSetMessageString)
@@ -237,9 +240,30 @@ LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM)
     std::vector<CFrameWnd*> floats = FloatingFrames();
     for (CFrameWnd* pFloat : floats)
         CWnd::SendMessageToDescendants(pFloat->m_hWnd, WM_IDLEUPDATECMDUI, wParam, 0, TRUE, TRUE);
-    if (std::any_of(floats.begin(), floats.end(), [this](CFrameWnd* f) { return f->IsWindowVisible() && !IsAbove(f->m_hWnd, m_hWnd); }))
-        KeepFloatsInFront();
+    if (FloatBehind()) KeepFloatsInFront();
     return 0;
+}
+
+bool CFrameWnd::FloatBehind() const
+{
+    std::vector<CFrameWnd*> floats = FloatingFrames();
+    return std::any_of(floats.begin(), floats.end(), [this](CFrameWnd* f) { return f->IsWindowVisible() && !IsAbove(f->m_hWnd, m_hWnd); });
+}
+
+LRESULT CFrameWnd::OnEnterMenuLoop(WPARAM, LPARAM)
+{
+    Default();
+    if (FloatBehind()) KeepFloatsInFront();
+    return 0;
+}
+
+LRESULT CFrameWnd::OnEnterIdle(WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = Default();
+    // The window system may raise the frame a moment after the menu opened (as after a click).
+    if (wParam == MSGF_MENU && FloatBehind()) KeepFloatsInFront();
+    (void)lParam;
+    return result;
 }
 
 void CFrameWnd::OnEnable(BOOL bEnable)
@@ -248,8 +272,43 @@ void CFrameWnd::OnEnable(BOOL bEnable)
     for (CFrameWnd* pFloat : FloatingFrames()) ::EnableWindow(pFloat->m_hWnd, bEnable);
 }
 
+BOOL CFrameWnd::IsFrameOrFloat(HWND hWnd) const
+{
+    if (!hWnd) return FALSE;
+    if (hWnd == m_hWnd) return TRUE;
+    std::vector<CFrameWnd*> floats = FloatingFrames();
+    return std::any_of(floats.begin(), floats.end(), [hWnd](CFrameWnd* f) { return f->m_hWnd == hWnd; });
+}
+
+HWND CFrameWnd::GetFloatFocus() const
+{
+    HWND hWnd = m_hWndFloatFocus;
+    if (!hWnd || !::IsWindow(hWnd) || !::IsWindowVisible(hWnd) || !::IsWindowEnabled(hWnd)) return nullptr;
+    HWND root = ::GetAncestor(hWnd, GA_ROOT);
+    if (root == m_hWnd || !IsFrameOrFloat(root) || !::IsWindowEnabled(root)) return nullptr;
+    return hWnd;
+}
+
+LRESULT CFrameWnd::OnFloatFocus(WPARAM, LPARAM)
+{
+    // Only while the frame still holds the activation the dialog's end gave it.
+    HWND hWnd = GetFloatFocus();
+    m_hWndFloatFocus = nullptr;
+    if (hWnd && ::GetActiveWindow() == m_hWnd) ::SetFocus(hWnd);
+    return 0;
+}
+
 void CFrameWnd::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
 {
+    // The frame and its floating frames hold the keyboard as one: the frame activated from
+    // another window (not by a click, which decides itself) gives it back to a floating
+    // control that had it, once the activation is done (the view takes the focus on the way);
+    // the frame leaving for another window had it itself.
+    HWND hOther = pWndOther ? pWndOther->m_hWnd : nullptr;
+    if (!IsFrameOrFloat(hOther)) {
+        if (nState != WA_ACTIVE) m_hWndFloatFocus = nullptr;
+        else if (GetFloatFocus()) PostMessage(WM_FLOATFOCUS);
+    }
     // The view hears of it while the focus is still where the user left it.
     CView* pView = m_pViewActive;
     if (pView && nState == WA_INACTIVE) {

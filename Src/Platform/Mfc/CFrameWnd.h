@@ -111,6 +111,17 @@ public:
     // usual filtering.
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
+    // ---- Floating frames and the keyboard ----
+    // The window is this frame or one of the floating frames of its bars.
+    BOOL IsFrameOrFloat(HWND hWnd) const;
+    // A floating frame of this frame lost the activation to a window of neither: the control
+    // in it that had the focus (null: none) gets it back when the frame is activated again
+    // (after a modal dialog of the frame, whose end activates the frame).
+    void KeepFloatFocus(HWND hWndFocus) { m_hWndFloatFocus = hWndFocus; }
+    // The kept control, when it lies in a shown, enabled floating frame of this frame and can
+    // take the focus; else null.
+    HWND GetFloatFocus() const;
+
     // ---- Views and documents ----
     // Menu items that have neither a command nor an update handler anywhere on the command
     // route are disabled when their popup opens (TRUE by default).
@@ -157,6 +168,11 @@ protected:
     // (and shows those that waited for it to show).
     afx_msg void OnWindowPosChanged(WINDOWPOS* pPos);
     afx_msg LRESULT OnFloatsToFront(WPARAM wParam, LPARAM lParam);
+    // A menu of the frame leaves its floating frames in front: the frame is raised when its
+    // menu bar is clicked, and the loop of the menu holds off the idle work that restacks.
+    afx_msg LRESULT OnEnterMenuLoop(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnEnterIdle(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnFloatFocus(WPARAM wParam, LPARAM lParam);
     afx_msg void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu);
     afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
     afx_msg LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
@@ -195,6 +211,9 @@ private:
     void KeepFloatsInFront();
     void PostFloatsToFront();
     BOOL m_bFloatsToFront = FALSE; // a WM_FLOATSTOFRONT waits
+    // Some floating frame is not right in front of the frame.
+    bool FloatBehind() const;
+    HWND m_hWndFloatFocus = nullptr; // see KeepFloatFocus
     // Once the frame shows, the floating frames of its shown bars that waited for it show too.
     void ShowWaitingFloats();
     // Every view of the document lies in this frame.

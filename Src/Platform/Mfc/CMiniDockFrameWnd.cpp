@@ -12,6 +12,9 @@ BEGIN_MESSAGE_MAP(CMiniDockFrameWnd, CFrameWnd)
     ON_WM_EXITSIZEMOVE()
     ON_WM_GETMINMAXINFO()
     ON_WM_NCACTIVATE()
+    ON_WM_ACTIVATE()
+    ON_WM_SETFOCUS()
+    ON_WM_SYSCOMMAND()
     ON_WM_NCLBUTTONDOWN()
     ON_WM_NCLBUTTONDBLCLK()
 END_MESSAGE_MAP()
@@ -22,6 +25,37 @@ const DWORD kExStyle = WS_EX_TOOLWINDOW;
 DWORD FrameStyle(DWORD dwBarStyle)
 {
     return WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN | ((dwBarStyle & CBRS_SIZE_DYNAMIC) ? WS_THICKFRAME : 0);
+}
+
+struct Mnemonic {
+    UINT ch;
+    bool found;
+};
+
+// A shown, enabled control whose text marks the letter with "&" ("&&" is a plain "&").
+BOOL CALLBACK FindMnemonic(HWND hWnd, LPARAM lParam)
+{
+    Mnemonic* m = reinterpret_cast<Mnemonic*>(lParam);
+    if (!::IsWindowVisible(hWnd) || !::IsWindowEnabled(hWnd)) return TRUE;
+    char cls[16] = {};
+    ::GetClassNameA(hWnd, cls, sizeof(cls));
+    if (lstrcmpiA(cls, "Static") == 0 && (::GetWindowLongPtrA(hWnd, GWL_STYLE) & SS_NOPREFIX)) return TRUE;
+    char text[256] = {};
+    ::GetWindowTextA(hWnd, text, sizeof(text));
+    for (const char* p = text; *p; p = ::CharNextExA(932, p, 0)) {
+        if (*p != '&') continue;
+        const char* next = p + 1;
+        if (*next == '&') {
+            p = next;
+            continue;
+        }
+        if (*next && ::CharUpperA(reinterpret_cast<LPSTR>(static_cast<UINT_PTR>(static_cast<unsigned char>(*next)))) ==
+                         ::CharUpperA(reinterpret_cast<LPSTR>(static_cast<UINT_PTR>(m->ch)))) {
+            m->found = true;
+            return FALSE;
+        }
+    }
+    return TRUE;
 }
 } // namespace
 
@@ -127,6 +161,53 @@ BOOL CMiniDockFrameWnd::OnNcActivate(BOOL bActive)
     // Active with the frame it belongs to.
     bool siteActive = m_pDockSite && ::GetActiveWindow() == m_pDockSite->m_hWnd;
     return static_cast<BOOL>(DefWindowProc(WM_NCACTIVATE, bActive || siteActive, 0));
+}
+
+void CMiniDockFrameWnd::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
+{
+    HWND hOther = pWndOther ? pWndOther->m_hWnd : nullptr;
+    bool outside = !m_pDockSite || !m_pDockSite->m_hWnd || !m_pDockSite->IsFrameOrFloat(hOther);
+    if (nState == WA_INACTIVE && outside && m_pDockSite && m_pDockSite->m_hWnd) {
+        HWND focus = ::GetFocus();
+        m_pDockSite->KeepFloatFocus(focus && ::IsChild(m_hWnd, focus) ? focus : nullptr);
+    }
+    CFrameWnd::OnActivate(nState, pWndOther, bMinimized);
+}
+
+void CMiniDockFrameWnd::OnSetFocus(CWnd*)
+{
+    // The default activation gives the focus to the window itself, where no key has a use.
+    HWND back = m_pDockSite && m_pDockSite->m_hWnd ? m_pDockSite->GetFloatFocus() : nullptr;
+    if (back && ::IsChild(m_hWnd, back)) {
+        m_pDockSite->KeepFloatFocus(nullptr);
+        ::SetFocus(back);
+    }
+}
+
+BOOL CMiniDockFrameWnd::PreTranslateMessage(MSG* pMsg)
+{
+    if (CFrameWnd::PreTranslateMessage(pMsg)) return TRUE;
+    if (pMsg->message != WM_SYSCHAR || !(HIWORD(pMsg->lParam) & KF_ALTDOWN)) return FALSE;
+    UINT ch = static_cast<UINT>(pMsg->wParam);
+    CControlBar* pBar = GetBar();
+    if (ch <= ' ' || ch >= 0x80 || !pBar || !m_pDockSite || !m_pDockSite->m_hWnd || !::GetMenu(m_pDockSite->m_hWnd) ||
+        !pMsg->hwnd || !::IsChild(m_hWnd, pMsg->hwnd))
+        return FALSE;
+    // The default procedure of the control would look for a menu bar above it, and find none.
+    Mnemonic m = {ch, false};
+    ::EnumChildWindows(pBar->m_hWnd, &FindMnemonic, reinterpret_cast<LPARAM>(&m));
+    if (m.found) return FALSE;
+    m_pDockSite->SendMessage(WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(ch));
+    return TRUE;
+}
+
+void CMiniDockFrameWnd::OnSysCommand(UINT nID, LPARAM lParam)
+{
+    if ((nID & 0xFFF0) == SC_KEYMENU && lParam != ' ' && m_pDockSite && m_pDockSite->m_hWnd && ::GetMenu(m_pDockSite->m_hWnd)) {
+        m_pDockSite->SendMessage(WM_SYSCOMMAND, nID, lParam);
+        return;
+    }
+    Default();
 }
 
 void CMiniDockFrameWnd::OnGetMinMaxInfo(MINMAXINFO* pInfo)

@@ -20,6 +20,10 @@ public:
 
     // Fits the window around the bar's floating layout, keeping its top-left corner.
     void RecalcLayout(BOOL bNotify = TRUE) override;
+    // Alt+letter in one of its controls opens the frame's menu when no control of the bar has
+    // that letter as its mnemonic (the bar's own keys go first, as docked).
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
     // The floating layout of a bar: (-1, LM_HORZ | LM_MRUWIDTH) with CBRS_SIZE_DYNAMIC, else fixed.
     static CSize FloatingSize(CControlBar* pBar);
     // The window rectangle of a floating frame around a bar of that size.
@@ -32,6 +36,13 @@ protected:
     afx_msg void OnExitSizeMove();
     afx_msg void OnGetMinMaxInfo(MINMAXINFO* pInfo);
     afx_msg BOOL OnNcActivate(BOOL bActive);
+    // Leaving for a window outside its frame, it tells the frame which of its controls had the
+    // focus; activated again from outside, that control gets it back.
+    afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
+    // The menu keys of its controls (Alt+letter, Alt alone, F10) open the frame's menu bar, as
+    // they do in a docked bar; Alt+Space still opens its own window menu.
+    afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
     afx_msg void OnNcLButtonDown(UINT nHitTest, CPoint point);
     afx_msg void OnNcLButtonDblClk(UINT nHitTest, CPoint point);
     DECLARE_MESSAGE_MAP()
