@@ -253,16 +253,20 @@ bool CFrameWnd::FloatBehind() const
 LRESULT CFrameWnd::OnEnterMenuLoop(WPARAM, LPARAM)
 {
     Default();
-    if (FloatBehind()) KeepFloatsInFront();
+    // A click on the menu bar raised the frame on the screen over them (the stacking order may
+    // still count them in front): they are stacked anew now and once the menu waits for input.
+    m_bMenuRestacked = FALSE;
+    KeepFloatsInFront();
     return 0;
 }
 
-LRESULT CFrameWnd::OnEnterIdle(WPARAM wParam, LPARAM lParam)
+LRESULT CFrameWnd::OnEnterIdle(WPARAM wParam, LPARAM)
 {
     LRESULT result = Default();
-    // The window system may raise the frame a moment after the menu opened (as after a click).
-    if (wParam == MSGF_MENU && FloatBehind()) KeepFloatsInFront();
-    (void)lParam;
+    if (wParam == MSGF_MENU && (!m_bMenuRestacked || FloatBehind())) {
+        m_bMenuRestacked = TRUE;
+        KeepFloatsInFront();
+    }
     return result;
 }
 
@@ -374,6 +378,14 @@ void CFrameWnd::KeepFloatsInFront()
     // that stays on top.
     HWND above = ::GetWindow(m_hWnd, GW_HWNDPREV);
     std::vector<CFrameWnd*> floats = FloatingFrames();
+    // They keep their order among themselves (the active one stays in front): the backmost is
+    // stacked first.
+    auto depth = [](HWND hWnd) {
+        int n = 0;
+        for (HWND up = hWnd; up; up = ::GetWindow(up, GW_HWNDPREV)) ++n;
+        return n;
+    };
+    std::stable_sort(floats.begin(), floats.end(), [&depth](CFrameWnd* a, CFrameWnd* b) { return depth(a->m_hWnd) > depth(b->m_hWnd); });
     while (above && std::any_of(floats.begin(), floats.end(), [above](CFrameWnd* f) { return f->m_hWnd == above; }))
         above = ::GetWindow(above, GW_HWNDPREV);
     if (above && (::GetWindowLongPtrA(above, GWL_EXSTYLE) & WS_EX_TOPMOST)) above = nullptr;

@@ -214,6 +214,7 @@ private:
     // Some floating frame is not right in front of the frame.
     bool FloatBehind() const;
     HWND m_hWndFloatFocus = nullptr; // see KeepFloatFocus
+    BOOL m_bMenuRestacked = FALSE;   // the menu open now has waited for input once
     // Once the frame shows, the floating frames of its shown bars that waited for it show too.
     void ShowWaitingFloats();
     // Every view of the document lies in this frame.

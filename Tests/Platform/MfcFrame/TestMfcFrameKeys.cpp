@@ -13,6 +13,7 @@ struct MenuSeen {
     int entered = 0;       // WM_ENTERMENULOOP of the frame
     int popups = 0;        // popups of its menu bar opened
     bool floatAbove = false; // the floating frame lay above the frame then
+    bool floatShown = false; // and showed on the screen: not the pane's white at its middle
 };
 MenuSeen s_seen;
 HWND s_hFrame = nullptr, s_hFloat = nullptr;
@@ -30,6 +31,12 @@ void CALLBACK CloseMenu(HWND, UINT, UINT_PTR id, DWORD)
 {
     ::KillTimer(nullptr, id);
     s_seen.floatAbove = Above(s_hFloat, s_hFrame);
+    RECT rect;
+    ::GetWindowRect(s_hFloat, &rect);
+    HDC screen = ::GetDC(nullptr);
+    COLORREF seen = ::GetPixel(screen, (rect.left + rect.right) / 2, rect.bottom - 8);
+    ::ReleaseDC(nullptr, screen);
+    s_seen.floatShown = seen != ::GetSysColor(COLOR_WINDOW);
     Screenshot("menu-over-floating");
     ::EndMenu();
 }
@@ -110,6 +117,7 @@ TEST_F(FrameKeysTest, MenuKeysInAFloatingBarOpenTheFramesMenu)
         EXPECT_EQ(s_seen.entered, 1);
         EXPECT_EQ(s_seen.popups, 1);
         EXPECT_TRUE(s_seen.floatAbove);
+        EXPECT_TRUE(s_seen.floatShown);
         EXPECT_EQ(::GetFocus(), edit); // back where it was, as docked
     }
 }
@@ -128,6 +136,7 @@ TEST_F(FrameKeysTest, AMenuOfTheFrameLeavesTheFloatingFrameInFront)
     EXPECT_EQ(s_seen.entered, 1);
     EXPECT_EQ(s_seen.popups, 1);
     EXPECT_TRUE(s_seen.floatAbove);
+    EXPECT_TRUE(s_seen.floatShown);
     EXPECT_TRUE(Above(s_hFloat, hFrame));
 }
 
