@@ -3,7 +3,8 @@
 # drags the panel out over the page and low on the screen: it floats wholly on the screen,
 # titled with its name; its corner sizes it; a click on the frame leaves it in front. After a
 # restart it comes back in front of the frame, as large as it was left; the file-command panel
-# floated too starts right below its caption.
+# floated too starts right below its caption. The folder tree floated holds the keyboard as
+# docked: the frame's menu keys, the focus after the open dialog, the panels over an open menu.
 source "$(dirname "$0")/VktE2e.sh"
 vk_e2e_begin
 
@@ -95,6 +96,46 @@ read -r _ by _ _ < <(awk -F'\t' '$3 == "選択画像を開く" { print $2; exit 
 [ -n "$py" ] && [ -n "$by" ] && [ $((by - py)) -le 12 ] ||
   vk_e2e_fail "the floating file commands' first button lies $((by - py)) below the panel's top"
 vk_e2e_shot two-floating
+
+# The folder tree floated too, no page open: the keyboard in it works as docked. Ctrl+F gives it
+# the focus; Alt+F and F10 open the frame's menu (the tree keeps the focus after it); the open
+# dialog's Escape gives the tree the focus back; a click on the frame's menu bar leaves the
+# floating panels in front while the menu is open.
+# vk_keyboard: the focus window's class, its top-level window and the window whose menu is open.
+vk_keyboard() { vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" keyboard "$frame" | tr -d '\r'; }
+# vk_keyboard_is WHAT WANTED: waits until the keyboard stands so.
+vk_keyboard_is() { vk_e2e_until_is "$1" "$2" vk_keyboard; }
+kids=$(vk_e2e_children "$frame")
+read -r rx ry rw rh < <(vk_panel_rect "$kids" 'フォルダツリー パネル')
+vk_drag $((rx + rw / 2)) $((ry + 3)) $((tx + tw / 2)) 420
+tree=$(vk_top_line 'フォルダツリー パネル' | cut -f1)
+[ -n "$tree" ] || vk_e2e_fail "the folder tree does not float: $(vk_e2e_windows | cut -f4,5 | paste -sd';')"
+vk_e2e_click $((tx + 20)) $((fy - 40))
+vk_e2e_key ctrl+f
+vk_keyboard_is "Ctrl+F" "SysTreeView32	$tree	0"
+vk_e2e_key alt+f
+vk_keyboard_is "Alt+F in the floating tree" "SysTreeView32	$tree	$frame"
+vk_e2e_shot menu-by-keys
+vk_e2e_key Escape Escape
+vk_keyboard_is "the menu closed" "SysTreeView32	$tree	0"
+vk_e2e_key F10
+vk_keyboard_is "F10 in the floating tree" "SysTreeView32	$tree	$frame"
+vk_e2e_key Escape
+vk_keyboard_is "the menu bar left" "SysTreeView32	$tree	0"
+vk_e2e_key ctrl+o
+opener=$(vk_e2e_wait_window '#32770' '開く')
+sleep 0.5
+vk_e2e_key Escape
+vk_keyboard_is "the open dialog closed" "SysTreeView32	$tree	0"
+# The menu bar's first item, the frame's top left corner below its caption.
+read -r wx wy _ _ < <(vk_e2e_windows | awk -F'\t' -v h="$frame" '$1 == h { print $4 }')
+vk_e2e_click $((wx + 20)) $((wy + 34))
+vk_e2e_until_is "a click on the menu bar opened the menu of" "$frame" eval 'vk_keyboard | cut -f3'
+sleep 0.5
+vk_in_front "$frame" "$tree" menu-clicked
+# The active floating panel stays in front of the other floating ones too.
+vk_in_front "$float" "$tree" menu-clicked-floats
+vk_e2e_key Escape Escape
 vk_e2e_close "$frame"
 vk_e2e_wait_exit "$second"
 vk_e2e_log "passed"

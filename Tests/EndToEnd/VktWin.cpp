@@ -34,6 +34,9 @@
 //                            width, tab-separated (exit code 1: none shows)
 //   VktWin focus HWND        the window that holds the focus in the window's thread: its class,
 //                            then its parent's class (nothing when no window of it has the focus)
+//   VktWin keyboard HWND     the keyboard of the window's thread: the focus window's class (-
+//                            when none), the hwnd of its top-level window (0 when none) and the
+//                            hwnd of the window whose menu is open (0 when no menu is), tab-separated
 //   VktWin selection HWND    that window's text selection (EM_GETSEL) as "start end", then its
 //                            text after a tab (exit code 1: no window of it has the focus)
 //   VktWin enabled HWND ID   1 when the button of that command id on a tool bar among the
@@ -427,6 +430,24 @@ int Focus(HWND wnd)
     return 0;
 }
 
+std::string Hex(HWND wnd)
+{
+    char text[32];
+    snprintf(text, sizeof(text), "%llx", static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(wnd)));
+    return text;
+}
+
+int Keyboard(HWND wnd)
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof(info);
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(wnd, nullptr), &info)) return 1;
+    HWND menu = (info.flags & GUI_INMENUMODE) ? info.hwndMenuOwner : nullptr;
+    std::string focus = info.hwndFocus ? Class(info.hwndFocus) + "\t" + Hex(GetAncestor(info.hwndFocus, GA_ROOT)) : "-\t0";
+    Line(focus + "\t" + Hex(menu));
+    return 0;
+}
+
 int Selection(HWND wnd)
 {
     GUITHREADINFO info = {};
@@ -652,6 +673,7 @@ int main(int argc, char** argv)
     }
     if (verb == "close") return CloseButton(wnd);
     if (verb == "focus") return Focus(wnd);
+    if (verb == "keyboard") return Keyboard(wnd);
     if (verb == "selection") return Selection(wnd);
     if (verb == "idle") {
         DWORD pid = 0;
