@@ -16,3 +16,27 @@ vk_copy_prefix()
       cp --remove-destination "$src${f#"$dst"}" "$f" 2>/dev/null || rm -f "$f"
     done
 }
+
+# Starts Wine's own system processes of a session (services, the device host, plug and play, the
+# desktop) by a first process of their own. They write to the standard error of the process that
+# started them for the session's whole life: started so, what they print (Wine's device host has
+# been seen to fault at start on a loaded machine) goes to LOG, never into the output of the
+# program under test, whose faults the tests look for. Call it after the display is set and with
+# the locale the session's programs use.
+#   vk_start_system LOG [env assignments...]
+vk_start_system()
+{
+  local log=$1
+  shift
+  env "$@" wine cmd /c exit </dev/null >/dev/null 2>>"$log" || true
+}
+
+# Says, without repeating its words, that a system process of the session faulted.
+vk_system_faults()
+{
+  local log=$1
+  if [ -s "$log" ] && grep -q 'Unhandled' "$log"; then
+    echo "note: a system process of Wine faulted in this session ($(grep -c 'Unhandled' "$log") times); the program's own output is apart"
+  fi
+  return 0
+}

@@ -68,6 +68,7 @@ vk_e2e_begin()
   wineserver -p
   vk_start_xvfb
   trap vk_e2e_end EXIT
+  vk_start_system "$VK_E2E_OUT/system.log" LOCPATH="$VK_LOCPATH" LC_ALL="$VK_LOCALE"
   # Before ctest's own limit ends the script without a word: where its programs stand.
   (
     sleep "${VK_E2E_LIMIT:-270}" </dev/null >/dev/null 2>&1
@@ -96,6 +97,7 @@ vk_e2e_end()
   cp "$VK_E2E_BIN/Pictavo.ini" "$VK_E2E_OUT/" 2>/dev/null || true
   # The program's heap faults and exceptions (scripts/test --heap) reach the test's output.
   grep -a -E 'err:heap|warn:heap|err:seh|Unhandled exception|Unhandled page fault' "$VK_E2E_OUT/wine.log" >&2 2>/dev/null || true
+  vk_system_faults "$VK_E2E_OUT/system.log" >&2
   # Only the private session ends: the build's prefix serves the other tests.
   if [ "$WINEPREFIX" = "$VK_E2E_TMP/wine" ]; then
     vk_stop_xvfb
