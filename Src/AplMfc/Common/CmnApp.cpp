@@ -156,6 +156,7 @@ int CmnApp::InitInstance(int nMaxMRU)
     snprintf(name, sizeof(path) - static_cast<size_t>(name - path), "%s.ini", kSystemName);
     free(const_cast<LPSTR>(m_pszProfileName));
     m_pszProfileName = _strdup(path);
+    PrepareIni();
     LoadStdProfileSettings(static_cast<UINT>(nMaxMRU));
 
     ReadSwitches(__argc, __argv);
@@ -207,11 +208,13 @@ int CmnApp::Init()
     if (rc == VKE_OK) rc = VkeSysGetVkeSubPtr(inf.pSys, &inf.pSub);
     if (rc == VKE_OK) rc = VkeSysGetVkeDrwPtr(inf.pSys, &inf.pDrw);
     if (rc == VKE_OK) rc = VkeSysGetSystemDir(inf.pSys, inf.amSysDir, sizeof(inf.amSysDir));
+    // The engine has made the temporary folder: "Tmp" in the system folder, or the system's
+    // own when that cannot be written.
+    if (rc == VKE_OK) rc = VkeSysGetTempDir(inf.pSys, inf.amTmpDir, sizeof(inf.amTmpDir));
     if (rc == VKE_OK) rc = JoinPath(inf.amWrkDir, inf.amSysDir, "Vkt");
     if (rc == VKE_OK) rc = MakeDir(inf.amWrkDir);
+    if (rc == VKE_OK) NoteReadOnlyDirs();
     if (rc == VKE_OK) rc = InitUsrDir();
-    if (rc == VKE_OK) rc = JoinPath(inf.amTmpDir, inf.amSysDir, "Tmp");
-    if (rc == VKE_OK) rc = MakeDir(inf.amTmpDir);
     if (rc != VKE_OK) return FailInit(IDS_CMN_SYS_STATE, rc);
     if (!inf.strCurDir[0]) snprintf(inf.strCurDir, sizeof(inf.strCurDir), "%s", inf.strUsrDir);
 
@@ -224,6 +227,7 @@ int CmnApp::Init()
     if (r.left == 0 && r.top == 0 && r.right == 0 && r.bottom == 0) SetDefWinRct(&inf.rctWindow);
     RepairSettings();
     theCmnSub.SetCurDir(inf.strCurDir);
+    ShowStartNotes();
     return VKE_OK;
 }
 
@@ -250,22 +254,114 @@ int CmnApp::MakeDir(const char* path)
     return rc;
 }
 
-// The user folder of the settings when it is a folder or can be made one; else "Usr" under the
-// system folder (a name that cannot be made, such as one on a lost drive, gives way too).
+namespace {
+// Whether a new file can be made in dir (made and deleted again at once).
+bool TakesFiles(const char* dir)
+{
+    char probe[MAX_PATH + 16];
+    if (!::GetTempFileNameA(dir, "Vke", 0, probe)) return false;
+    ::DeleteFileA(probe);
+    return true;
+}
+} // namespace
+
+// The system folder (the settings) and the work folder (the pages open at the end, the printer
+// files) when they take no file, and the temporary folder when it is not the system folder's
+// "Tmp": one note for the start, and the end names no file of those folders again.
+void CmnApp::NoteReadOnlyDirs()
+{
+    CmnAppInf& inf = theCmnAppInf;
+    int readOnly = 0;
+    VkeSysGetProperty(inf.pSys, VKE_SYS_PROP_SYSTEM_DIR_READ_ONLY, &readOnly);
+    char tmp[CmnPathSize];
+    bool moved = JoinPath(tmp, inf.amSysDir, "Tmp") == VKE_OK && _stricmp(tmp, inf.amTmpDir) != 0;
+    CString text;
+    auto add = [&](const char* dir, int what) {
+        text += CString("\n\n") + dir;
+        if (!what) return;
+        CString kept;
+        kept.LoadString(what);
+        text += "\n" + kept;
+        m_toldDirs.push_back(dir);
+    };
+    if (readOnly) add(inf.amSysDir, IDS_CMN_KEEP_NO_INI);
+    if (!TakesFiles(inf.amWrkDir)) add(inf.amWrkDir, IDS_CMN_KEEP_NO_WRK);
+    if (moved && !readOnly) add(tmp, 0);
+    if (text.IsEmpty()) return;
+    CString head;
+    head.LoadString(IDS_CMN_DIR_READ_ONLY);
+    text = head + text;
+    if (moved) {
+        CString form, where;
+        form.LoadString(IDS_CMN_TMP_ELSEWHERE);
+        where.Format(form, inf.amTmpDir);
+        text += "\n\n" + where;
+    }
+    if (!m_strStartNote.IsEmpty()) m_strStartNote += "\n\n";
+    m_strStartNote += text;
+}
+
+void CmnApp::ShowStartNotes()
+{
+    if (m_strStartNote.IsEmpty()) return;
+    theCmnSub.MsgBox(m_strStartNote, MB_OK | MB_ICONEXCLAMATION);
+    m_strStartNote.Empty();
+}
+
+// Whether path lies directly in a folder the start told as not writable.
+bool CmnApp::IsToldDir(const char* path) const
+{
+    const char* name = path;
+    for (const char* p = path; *p; p = ::CharNextExA(932, p, 0))
+        if (*p == '\\') name = p + 1;
+    if (name == path) return false;
+    CString dir(path, static_cast<int>(name - path - 1));
+    for (const CString& told : m_toldDirs)
+        if (told.CompareNoCase(dir) == 0) return true;
+    return false;
+}
+
+// The user folder of the settings when it is a folder or can be made one. One that names a file
+// is dropped; one that cannot be reached or made (a lost drive or share) is kept in the settings
+// and told, and this run takes "Usr" under the system folder, or the temporary folder when the
+// system folder takes no new folder.
 int CmnApp::InitUsrDir()
 {
-    VkiSub* sub = theCmnAppInf.pSub;
-    char* dir = theCmnAppInf.strUsrDir;
+    CmnAppInf& inf = theCmnAppInf;
+    VkiSub* sub = inf.pSub;
+    char* dir = inf.strUsrDir;
+    m_bUsrDirStandIn = false;
+    m_strUsrDirSet.Empty();
+    m_strUsrDirRun.Empty();
     if (dir[0]) {
         int exists = 0, folder = 0;
         int rc = VkeSubIsExistPath(sub, dir, &exists);
         if (rc == VKE_OK && exists) rc = VkeSubIsDirectory(sub, dir, &folder);
         if (rc == VKE_OK && !exists) rc = VkeSubCreateDir(sub, dir);
+        if (rc != VKE_OK) {
+            m_bUsrDirStandIn = true;
+            m_strUsrDirSet = dir;
+        }
         if (rc != VKE_OK || (exists && !folder)) dir[0] = '\0';
     }
     if (dir[0]) return VKE_OK;
-    int rc = JoinPath(dir, theCmnAppInf.amSysDir, "Usr");
-    return rc == VKE_OK ? MakeDir(dir) : rc;
+    int rc = JoinPath(dir, inf.amSysDir, "Usr");
+    if (rc == VKE_OK) rc = MakeDir(dir);
+    if (rc != VKE_OK && IsToldDir(dir)) {
+        snprintf(dir, CmnPathSize, "%s", inf.amTmpDir);
+        m_bUsrDirStandIn = true;
+        rc = VKE_OK;
+    }
+    if (rc != VKE_OK) return rc;
+    m_strUsrDirRun = dir;
+    if (!m_strUsrDirSet.IsEmpty()) {
+        CString form, lost;
+        form.LoadString(IDS_CMN_USR_DIR_LOST);
+        lost.Format(form, static_cast<const char*>(m_strUsrDirSet), dir);
+        if (!m_strStartNote.IsEmpty()) m_strStartNote += "\n\n";
+        m_strStartNote += lost;
+    }
+    return VKE_OK;
 }
 
 // The trace, log and function-timer files the switches ask for, and the diagnosis flag.
@@ -363,7 +459,8 @@ void CmnApp::Term()
 
 void CmnApp::NoteEndWrite(const char* path, DWORD why)
 {
-    if (!path || !why) return;
+    // A folder the start told as not writable is not named again file by file.
+    if (!path || !why || IsToldDir(path)) return;
     for (const auto& noted : m_endWrites)
         if (noted.first.CompareNoCase(path) == 0) return;
     m_endWrites.emplace_back(path, why);

@@ -184,6 +184,15 @@ private:
     void WriteKey(const CmnIniKey& key, int index);
     int FailInit(int nMessage, int rc);
     int InitUsrDir();
+    // The folders of the system the start finds it cannot write, told once with what is not
+    // kept there (ShowStartNotes); the end then does not name their files again.
+    void NoteReadOnlyDirs();
+    // The settings file read whole in the code page the program writes: one saved as UTF-8 or
+    // UTF-16 with its byte-order mark is rewritten in code page 932; one of binary bytes (NULs)
+    // is set aside as "<name>.bad" and the run starts without it, told at the start.
+    void PrepareIni();
+    void ShowStartNotes();
+    bool IsToldDir(const char* path) const;
     int InitDiagFiles();
     int InitDiagFile(const char* suffix, int clear, char* path);
     void RepairSettings();
@@ -200,6 +209,14 @@ private:
     bool m_bLscRead = false;
     // The files the end could not write, in the order noted, and why.
     std::vector<std::pair<CString, DWORD>> m_endWrites;
+    // Folders told at the start as not writable, and the start's note not yet shown.
+    std::vector<CString> m_toldDirs;
+    CString m_strStartNote;
+    // The user directory of the settings when this run uses another (m_strUsrDirRun) in its
+    // place, one that cannot be reached or made: the settings keep it while the run's stands.
+    bool m_bUsrDirStandIn = false;
+    CString m_strUsrDirSet;
+    CString m_strUsrDirRun;
 };
 
 // The application object when it is a CmnApp, else null.

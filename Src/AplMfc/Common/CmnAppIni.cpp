@@ -3,7 +3,9 @@
 // record.
 #define CMN_MODULE "Src\\AplMfc\\Common\\CmnApp"
 #include "CmnApp.h"
+#include "CmnRes.h"
 #include "CmnVar.h"
+#include "MfcFile.h"
 #include <float.h>
 #include <limits.h>
 #include <math.h>
@@ -11,6 +13,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <string>
 
 // What a key holds and how it is written.
 enum CmnIniType {
@@ -183,6 +186,66 @@ int CmnApp::TermApi()
     return rc;
 }
 
+// ---- The file as a whole ----
+
+namespace {
+
+// The text of a file that starts with a UTF-8 or UTF-16 byte-order mark in code page 932
+// (characters it cannot hold become "?"); false when the file has no such mark or does not
+// decode.
+bool ToCodePage932(const std::string& bytes, std::string* out)
+{
+    std::wstring wide;
+    const unsigned char* b = reinterpret_cast<const unsigned char*>(bytes.data());
+    const size_t n = bytes.size();
+    if (n >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) {
+        const int len = static_cast<int>(n - 3);
+        int count = len ? ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, bytes.data() + 3, len, nullptr, 0) : 0;
+        if (len && count <= 0) return false;
+        wide.resize(static_cast<size_t>(count));
+        if (count) ::MultiByteToWideChar(CP_UTF8, 0, bytes.data() + 3, len, &wide[0], count);
+    } else if (n >= 2 && ((b[0] == 0xFF && b[1] == 0xFE) || (b[0] == 0xFE && b[1] == 0xFF))) {
+        if (n % 2) return false;
+        const bool big = b[0] == 0xFE;
+        for (size_t i = 2; i < n; i += 2)
+            wide += static_cast<wchar_t>(big ? (b[i] << 8 | b[i + 1]) : (b[i + 1] << 8 | b[i]));
+    } else {
+        return false;
+    }
+    out->clear();
+    if (wide.empty()) return true;
+    const int len = static_cast<int>(wide.size());
+    int count = ::WideCharToMultiByte(932, 0, wide.data(), len, nullptr, 0, "?", nullptr);
+    if (count <= 0) return false;
+    out->resize(static_cast<size_t>(count));
+    ::WideCharToMultiByte(932, 0, wide.data(), len, &(*out)[0], count, "?", nullptr);
+    return true;
+}
+
+} // namespace
+
+void CmnApp::PrepareIni()
+{
+    if (!m_pszProfileName) return;
+    std::string bytes, text;
+    if (AfxReadWholeFile(m_pszProfileName, &bytes) != 0 || bytes.empty()) return;
+    if (ToCodePage932(bytes, &text)) {
+        // Read whole, written whole: the exit then adds to a file of one code page. A file that
+        // cannot be rewritten is read as it is (its folder is told at the start).
+        AfxWriteWholeFile(m_pszProfileName, text.data(), text.size());
+        return;
+    }
+    if (bytes.find('\0') == std::string::npos) return;
+    // Binary bytes: the file is kept under a name of its own and the run starts without it.
+    CString aside = CString(m_pszProfileName) + ".bad";
+    if (AfxWriteWholeFile(m_pszProfileName, "", 0, aside) != 0) return;
+    CString form, note;
+    form.LoadString(IDS_CMN_INI_SET_ASIDE);
+    note.Format(form, m_pszProfileName, static_cast<const char*>(aside));
+    if (!m_strStartNote.IsEmpty()) m_strStartNote += "\n\n";
+    m_strStartNote += note;
+}
+
 // ---- Reading ----
 
 const char* CmnApp::ReadProfile(const char* key, const char* dflt)
@@ -346,6 +409,12 @@ void CmnApp::WriteKey(const CmnIniKey& key, int index)
     const void* field = Field(key, index);
     switch (key.type) {
     case CmnIniStr: {
+        // A user folder this run took in place of the settings' one (which it could not reach)
+        // leaves the settings' one as it was.
+        if (field == inf.strUsrDir && m_bUsrDirStandIn && strcmp(m_strUsrDirRun, inf.strUsrDir) == 0) {
+            WriteProfile(name, m_strUsrDirSet);
+            return;
+        }
         // The default user folder is written as none, so the settings move with the program.
         char usr[CmnPathSize];
         int n = snprintf(usr, sizeof(usr), "%s\\Usr", inf.amSysDir);

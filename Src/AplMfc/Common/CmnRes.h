@@ -33,6 +33,15 @@
 #define IDS_CMN_WHY_NO_DRIVE  27648
 #define IDS_CMN_WHY_EXISTS    27649 // something that cannot be opened has the name (a dangling link)
 #define IDS_CMN_WHY_BACKUP    27650 // put before the reason when the backup refused
+// The start's one note of folders it cannot write or reach (CmnApp::ShowStartNotes): the folders
+// that take no file and what is not kept there, where the temporary files go instead, a user
+// directory that cannot be reached ("%s" it, then the folder used for this run).
+#define IDS_CMN_DIR_READ_ONLY 27654
+#define IDS_CMN_KEEP_NO_INI   27655
+#define IDS_CMN_KEEP_NO_WRK   27656
+#define IDS_CMN_TMP_ELSEWHERE 27657 // "%s" the temporary folder in use
+#define IDS_CMN_USR_DIR_LOST  27658
+#define IDS_CMN_INI_SET_ASIDE 27659 // "%s" the settings file, then the name it was set aside as
 
 // ---- Dialogs and pages: their menus, commands, templates, items and messages ----
 // The dialog's popup menu and the context menu its engine controls share.

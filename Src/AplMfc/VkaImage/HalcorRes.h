@@ -386,9 +386,11 @@
 // The pages' messages, the pen styles and the file list's column titles by kind.
 #define IDS_VKA_SOP_BAD_DIR     32832
 #define IDS_VKA_SOP_SPECIAL_DIR 32834
-#define IDS_VKA_SOP_MAKE_DIR    32835
+#define IDS_VKA_SOP_MAKE_DIR    32835 // "%s" the folder, then why
 #define IDS_VKA_SOP_UNDER_ATS   32836
 #define IDS_VKA_SOP_RELATIVE_DIR 32932 // a user folder typed without its drive or network root
+#define IDS_VKA_SOP_NO_ROOT     32933 // why a user folder cannot be made: its drive or share is not there
+#define IDS_VKA_SOP_FILE_IN_WAY 32934 // ... or a file stands in its path
 #define IDS_VKA_SOP_BAD_WIDTH   32837
 #define IDS_VKA_SOP_BAD_HEIGHT  32838
 #define IDS_VKA_SOP_BAD_CACHE   32848

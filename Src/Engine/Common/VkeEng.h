@@ -869,7 +869,10 @@ enum {
     VKE_SYS_PROP_MODULE_NAME = 8,   // char[1024] (get)
     VKE_SYS_PROP_MAIN_WND = 10,     // HWND (get)
     VKE_SYS_PROP_PRINTING = 11,     // int 0/1 (get, set)
-    VKE_SYS_PROP_PRINT_PREVIEW = 12 // int 0/1 (get, set)
+    VKE_SYS_PROP_PRINT_PREVIEW = 12, // int 0/1 (get, set)
+    // int 0/1 (get): 1 when the system folder took no new file at Init (a folder the user may not
+    // write, such as one under Program Files): what the program keeps there is not kept.
+    VKE_SYS_PROP_SYSTEM_DIR_READ_ONLY = 20
 };
 
 // Makes a system object with its utility object (maximum buffer length bufferLength, at least
@@ -881,7 +884,10 @@ VKE_API int VkeSysInitParam(VkiSys* sys, VkeSysParam* param);
 VKE_API int VkeSysCheckParam(VkiSys* sys, VkeSysParam* param, int* field, int* messageNo);
 // Fixes the system folder, names and main window, guards the single instance (-7, untraced, when
 // another instance runs: its window comes to the front and goes into param->hMainWnd), makes the
-// temporary folder "Tmp" and loads the message file "Quorvane.vmg" of the system folder.
+// temporary folder "Tmp" and loads the message file "Quorvane.vmg" of the system folder. A
+// system folder that takes no new file is no failure (VKE_SYS_PROP_SYSTEM_DIR_READ_ONLY tells it);
+// a "Tmp" that cannot be made or written gives way to the system's temporary folder's
+// "<system name>" folder (VkeSysGetTempDir names the one in use).
 VKE_API int VkeSysInit(VkiSys* sys, VkeSysParam* param, int* field, int* messageNo);
 VKE_API int VkeSysTerm(VkiSys* sys);
 VKE_API int VkeSysSetProperty(VkiSys* sys, int id, void* value);

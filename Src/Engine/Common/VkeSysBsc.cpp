@@ -119,6 +119,8 @@ int VkiSys::Init(VkeSysParam* param, int* field, int* messageNo)
     VkiCopyStr(m_amSystemDir, param->amSystemDir, sizeof(m_amSystemDir));
     VkiCopyStr(m_amSystemName, param->amSystemName, sizeof(m_amSystemName));
     m_amModuleName[0] = '\0';
+    m_amTempDir[0] = '\0';
+    m_iSystemDirReadOnly = 0;
     m_hMainWnd = param->hMainWnd;
     m_iPrinting = m_iPrintPreview = 0;
 
@@ -222,11 +224,28 @@ int VkiSys::WakeFirstInstance(HANDLE map, VkeSysParam* param)
 
 int VkiSys::PrepareTempDir()
 {
-    char dir[sizeof(m_amSystemDir) + 8];
-    int rc = GetTempDir(dir, sizeof(dir));
-    if (rc != VKE_OK) return rc;
+    // "Tmp" in the system folder while it can be made and written; else a folder of the system
+    // name in the system's temporary folder, so a program folder the user may not write still
+    // starts.
+    char dir[sizeof(m_amTempDir)];
+    int n = snprintf(dir, sizeof(dir), "%s\\Tmp", m_amSystemDir);
+    if (n > 0 && n < static_cast<int>(sizeof(dir)) && MakeTempDir(dir) == VKE_OK && ProbeDir(dir) == VKE_OK)
+        return VkiCopyStr(m_amTempDir, dir, sizeof(m_amTempDir));
+    char base[sizeof(m_amTempDir)];
+    DWORD len = GetTempPathA(sizeof(base), base);
+    if (len == 0 || len >= sizeof(base)) return VKE_ERR_SYSTEM;
+    if (len > 1 && base[len - 1] == '\\') base[len - 1] = '\0';
+    n = snprintf(dir, sizeof(dir), "%s\\%s", base, m_amSystemName);
+    if (n < 0 || n >= static_cast<int>(sizeof(dir))) return VKE_ERR_CUT;
+    int rc = MakeTempDir(dir);
+    if (rc == VKE_OK) rc = VkiCopyStr(m_amTempDir, dir, sizeof(m_amTempDir));
+    return rc;
+}
+
+int VkiSys::MakeTempDir(const char* dir)
+{
     int exists = 0, folder = 0;
-    rc = m_pSub->IsExistPath(dir, &exists);
+    int rc = m_pSub->IsExistPath(dir, &exists);
     if (rc == VKE_OK && exists) rc = m_pSub->IsDirectory(dir, &folder);
     if (rc != VKE_OK || folder) return rc;
     // Something else under the name goes to the recycle bin without questions.
@@ -235,15 +254,20 @@ int VkiSys::PrepareTempDir()
     return rc;
 }
 
+// A file made and deleted again in dir; -1 when none can be made there.
+int VkiSys::ProbeDir(const char* dir)
+{
+    char path[sizeof(m_amSystemDir)];
+    if (m_pSub->GetTempPathName(path, dir, sizeof(path), 1) != VKE_OK) return VKE_ERR_SYSTEM;
+    return m_pSub->DeleteFile(path, 0, 1, nullptr);
+}
+
 int VkiSys::ProbeWrite()
 {
-    // A file made and deleted again in the system folder and in the temporary folder.
-    char path[sizeof(m_amSystemDir)];
-    if (m_pSub->GetTempPathName(path, m_amSystemDir, sizeof(path), 1) != VKE_OK) return VKE_ERR_SYSTEM;
-    int rc = m_pSub->DeleteFile(path, 0, 1, nullptr);
-    if (rc != VKE_OK) return rc;
-    if (GetTempPathName(path, sizeof(path), 1) != VKE_OK) return VKE_ERR_SYSTEM;
-    return m_pSub->DeleteFile(path, 0, 1, nullptr);
+    // A system folder that takes no new file is told, not refused: the program runs without
+    // keeping what it keeps there. The temporary folder must take files.
+    m_iSystemDirReadOnly = ProbeDir(m_amSystemDir) == VKE_OK ? 0 : 1;
+    return ProbeDir(m_amTempDir);
 }
 
 int VkiSys::BindOwned()
@@ -293,6 +317,10 @@ int VkiSys::GetProperty(int id, void* out)
     case VKE_SYS_PROP_MAIN_WND: return GetMainWindowHandle(static_cast<HWND*>(out));
     case VKE_SYS_PROP_PRINTING: return GetPrintingFlag(static_cast<int*>(out));
     case VKE_SYS_PROP_PRINT_PREVIEW: return GetPrintPreviewFlag(static_cast<int*>(out));
+    case VKE_SYS_PROP_SYSTEM_DIR_READ_ONLY:
+        if (!IsInit()) return VKE_ERR_NOT_INIT;
+        *static_cast<int*>(out) = m_iSystemDirReadOnly;
+        return VKE_OK;
     default: return VKE_ERR_ARG;
     }
 }
@@ -330,18 +358,13 @@ int VkiSys::GetTempDir(char* buffer, int size)
 {
     if (!IsInit()) return VKE_ERR_NOT_INIT;
     if (!buffer || size < 1) return VKE_ERR_ARG;
-    char dir[sizeof(m_amSystemDir) + 8];
-    snprintf(dir, sizeof(dir), "%s\\Tmp", m_amSystemDir);
-    return VkiCopyStr(buffer, dir, size);
+    return VkiCopyStr(buffer, m_amTempDir, size);
 }
 
 int VkiSys::GetTempPathName(char* buffer, int size, int flag)
 {
     if (!IsInit()) return VKE_ERR_NOT_INIT;
-    char dir[sizeof(m_amSystemDir) + 8];
-    int rc = GetTempDir(dir, sizeof(dir));
-    if (rc != VKE_OK) return rc;
-    return m_pSub->GetTempPathName(buffer, dir, size, flag);
+    return m_pSub->GetTempPathName(buffer, m_amTempDir, size, flag);
 }
 
 int VkiSys::GetSystemName(char* buffer, int size)

@@ -82,6 +82,10 @@ public:
     char m_amSystemDir[1024] = {};
     char m_amSystemName[32] = {};
     char m_amModuleName[1024] = {};
+    // The temporary folder in use: "Tmp" in the system folder, or the system's own temporary
+    // folder's "<system name>" when that one cannot be written.
+    char m_amTempDir[1024] = {};
+    int m_iSystemDirReadOnly = 0; // the system folder took no new file at Init
     HWND m_hMainWnd = nullptr;
     bool m_bMainWasDisabled = false; // the main window was disabled before the running job
     HANDLE m_hSingleMap = nullptr;
@@ -96,6 +100,8 @@ private:
     int GuardSingleInstance(VkeSysParam* param);
     int WakeFirstInstance(HANDLE map, VkeSysParam* param);
     int PrepareTempDir();
+    int MakeTempDir(const char* dir);
+    int ProbeDir(const char* dir);
     int ProbeWrite();
     int BindOwned();
     // Printing (VkeSysPrt.cpp).

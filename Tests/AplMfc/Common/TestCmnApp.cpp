@@ -61,6 +61,27 @@ TEST_F(AppTest, StartMakesTheFoldersInPlaceOfFilesAndStops)
     EXPECT_EQ(Start(), -7) << "the engine stays ended after Term";
 }
 
+// A "Tmp" that cannot be made in the system folder (a file held open that cannot go): the start
+// goes on with the system's temporary folder and says so once, naming both.
+TEST_F(AppTest, ATmpThatCannotBeMadeGivesWayToTheSystemTemporaryFolder)
+{
+    HANDLE held = CreateFileA(Sys("Tmp").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    VktMsgBox answer({IDOK});
+    ASSERT_EQ(Start(), 0);
+    CloseHandle(held);
+    char base[MAX_PATH] = {};
+    GetTempPathA(sizeof(base), base);
+    const std::string temp = std::string(base) + "Pictavo";
+    EXPECT_EQ(_stricmp(theCmnAppInf.amTmpDir, temp.c_str()), 0) << theCmnAppInf.amTmpDir;
+    ASSERT_EQ(answer.Count(), 1);
+    const std::string& text = answer.Seen()[0].text;
+    EXPECT_NE(text.find("次のフォルダに書き込めません。\n\n" + Sys("Tmp")), std::string::npos) << text;
+    EXPECT_NE(text.find(theCmnAppInf.amTmpDir), std::string::npos) << text;
+    EXPECT_EQ(text.find("設定は"), std::string::npos) << "the settings are kept: " << text;
+    DeleteFileA(Sys("Tmp").c_str());
+}
+
 TEST_F(AppTest, WithoutAMainFrameTheStartFails)
 {
     theCmnAppInf.pMainFrame = nullptr;
@@ -73,25 +94,42 @@ TEST_F(AppTest, TheUserFolderSettingFallsBackToUsrWhenItCannotBeAFolder)
     VktTempDir temp;
     ASSERT_TRUE(VktWriteFile(temp / "file.txt", "x"));
     const std::string missing = temp / "表示\\新規";
+    // One that cannot be reached or made is told once and kept in the settings; a file is dropped.
     const struct {
         const char* what;
         std::string setting;
         std::string expected;
+        bool kept;
     } cases[] = {
-        {"an existing folder", temp.Path(), temp.Path()},
-        {"a missing folder (with a trail byte 0x5C)", missing, missing},
-        {"a file", temp / "file.txt", Sys("Usr")},
-        {"a lost drive", LostDrive(), Sys("Usr")},
-        {"300 characters", "C:\\" + std::string(297, 'a'), Sys("Usr")},
+        {"an existing folder", temp.Path(), temp.Path(), false},
+        {"a missing folder (with a trail byte 0x5C)", missing, missing, false},
+        {"a file", temp / "file.txt", Sys("Usr"), false},
+        {"a lost drive", LostDrive(), Sys("Usr"), true},
+        {"a lost share", "\\\\nohost\\share\\ud", Sys("Usr"), true},
+        {"300 characters", "C:\\" + std::string(297, 'a'), Sys("Usr"), true},
     };
+    const std::string ini = Sys("Pictavo.ini");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Restart();
         snprintf(theCmnAppInf.strUsrDir, CmnPathSize, "%s", c.setting.c_str());
+        VktMsgBox answer({IDOK});
         ASSERT_EQ(Start(), 0);
         EXPECT_STREQ(theCmnAppInf.strUsrDir, c.expected.c_str());
         EXPECT_TRUE(IsFolder(c.expected));
         EXPECT_STREQ(theCmnAppInf.strCurDir, c.expected.c_str());
+        ASSERT_EQ(answer.Count(), c.kept ? 1 : 0);
+        if (c.kept) {
+            EXPECT_NE(answer.Seen()[0].text.find(c.setting + "\n"), std::string::npos) << answer.Seen()[0].text;
+            EXPECT_NE(answer.Seen()[0].text.find(c.expected), std::string::npos) << answer.Seen()[0].text;
+        }
+        DeleteFileA(ini.c_str());
+        app->WriteIni();
+        char written[CmnPathSize] = {};
+        GetPrivateProfileStringA("Common Information", "strUsrDir", "(none)", written, sizeof(written), ini.c_str());
+        EXPECT_STREQ(written, c.kept ? c.setting.c_str() : c.expected == Sys("Usr") ? "" : c.expected.c_str());
+        WritePrivateProfileStringA(nullptr, nullptr, nullptr, ini.c_str());
+        DeleteFileA(ini.c_str());
     }
     EXPECT_TRUE(Exists(temp / "file.txt")) << "a file named as the user folder is left alone";
 }

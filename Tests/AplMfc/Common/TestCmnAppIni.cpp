@@ -379,3 +379,75 @@ TEST_F(IniTest, AFileThatCannotBeReadOrWrittenGivesTheDefaults)
     app->WriteIni();
     EXPECT_FALSE(Exists(temp / "none"));
 }
+
+// A settings file saved with a byte-order mark (UTF-8, UTF-16 either way round) is read whole at
+// the start and kept in code page 932, so the exit's writes and the next start read the same
+// text; one of binary bytes is set aside under its own name, told once, and the run starts anew.
+TEST_F(IniTest, AFileOfAnotherEncodingIsReadWholeOrSetAside)
+{
+    const std::string aside = Ini() + ".bad";
+    const std::string lines = "[Common Information]\r\nstrCurDir=C:\\表示ソ\r\niScaBas=2\r\n"; // code page 932
+    auto wide = [&](bool big) {
+        std::wstring text(lines.size(), L'\0');
+        text.resize(static_cast<size_t>(MultiByteToWideChar(932, 0, lines.data(), static_cast<int>(lines.size()),
+                                                            &text[0], static_cast<int>(text.size()))));
+        std::string bytes = big ? "\xFE\xFF" : "\xFF\xFE";
+        for (wchar_t c : text) {
+            char lo = static_cast<char>(c & 0xFF), hi = static_cast<char>(c >> 8);
+            bytes += big ? std::string{hi, lo} : std::string{lo, hi};
+        }
+        return bytes;
+    };
+    std::wstring utf16(lines.size(), L'\0');
+    utf16.resize(static_cast<size_t>(MultiByteToWideChar(932, 0, lines.data(), static_cast<int>(lines.size()),
+                                                         &utf16[0], static_cast<int>(utf16.size()))));
+    std::string utf8(lines.size() * 3, '\0');
+    utf8.resize(static_cast<size_t>(WideCharToMultiByte(CP_UTF8, 0, utf16.data(), static_cast<int>(utf16.size()),
+                                                        &utf8[0], static_cast<int>(utf8.size()), nullptr, nullptr)));
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"UTF-8", "\xEF\xBB\xBF" + utf8},
+        {"UTF-16", wide(false)},
+        {"UTF-16 big-endian", wide(true)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Clear();
+        ASSERT_TRUE(VktWriteFile(Ini(), c.bytes));
+        Restart();
+        app->ReadIni();
+        EXPECT_STREQ(theCmnAppInf.strCurDir, "C:\\表示ソ");
+        EXPECT_EQ(theCmnAppInf.iScaBas, 2);
+        // The exit's held writes go into the file as it now is, and the next start reads them.
+        snprintf(theCmnAppInf.strOpnDir, CmnPathSize, "%s", "C:\\能力");
+        app->BeginProfileWrites();
+        app->WriteIni();
+        ASSERT_TRUE(app->EndProfileWrites());
+        const std::string text = VktReadFile(Ini());
+        EXPECT_EQ(text.find("strCurDir=C:\\表示ソ\r\n"), lines.find("strCurDir")) << text;
+        Restart();
+        app->ReadIni();
+        EXPECT_STREQ(theCmnAppInf.strCurDir, "C:\\表示ソ");
+        EXPECT_STREQ(theCmnAppInf.strOpnDir, "C:\\能力");
+        EXPECT_FALSE(Exists(aside));
+    }
+
+    // Binary bytes: set aside as they were, an empty file in their place, one note at the start.
+    const std::string binary("[Common Information]\r\niScaBas=2\r\n\0\0\x01\x02garbage\r\n", 45);
+    Clear();
+    ASSERT_TRUE(VktWriteFile(Ini(), binary));
+    Restart();
+    app->ReadIni();
+    EXPECT_EQ(theCmnAppInf.iScaBas, 5);
+    EXPECT_EQ(VktReadFile(aside), binary);
+    EXPECT_EQ(VktReadFile(Ini()), "");
+    {
+        VktMsgBox answer({IDOK});
+        ASSERT_EQ(Start(), 0);
+        ASSERT_EQ(answer.Count(), 1);
+        EXPECT_NE(answer.Seen()[0].text.find(Ini() + "\n→ " + aside), std::string::npos) << answer.Seen()[0].text;
+    }
+    DeleteFileA(aside.c_str());
+}

@@ -207,16 +207,24 @@ TEST_F(SopTest, TheUserDirectoryIsMadeWithItsDatFolder)
         DWORD attr = GetFileAttributesA(path.c_str());
         return attr != INVALID_FILE_ATTRIBUTES && (attr & FILE_ATTRIBUTE_DIRECTORY);
     };
+    // A drive letter Wine does not map.
+    std::string lost = "Q:\\ud";
+    for (char letter = 'Y'; letter >= 'Q'; --letter)
+        if (!(GetLogicalDrives() & (1u << (letter - 'A')))) lost[0] = letter;
     const struct {
         std::string dir;
         int expected;
         int boxes;
+        int why; // the reason the box gives
     } cases[] = {
-        {"", 0, 0},
-        {temp / "file", -1, 0},
-        {temp / "new\\表ソ", 0, 0},
-        {temp / "old", 0, 0},             // its "Dat" file makes way for the folder
-        {temp / "file\\sub", 1, 1},       // below a file nothing can be made
+        {"", 0, 0, 0},
+        {temp / "file", -1, 0, 0},
+        {temp / "new\\表ソ", 0, 0, 0},
+        {temp / "old", 0, 0, 0},                                   // its "Dat" file makes way for the folder
+        {temp / "file\\sub", 1, 1, IDS_VKA_SOP_FILE_IN_WAY},       // below a file nothing can be made
+        {temp / "file\\a\\b", 1, 1, IDS_VKA_SOP_FILE_IN_WAY},
+        {lost, 1, 1, IDS_VKA_SOP_NO_ROOT},
+        {"\\\\nohost\\share\\ud", 1, 1, IDS_VKA_SOP_NO_ROOT},
     };
     char kept[CmnPathSize];
     memcpy(kept, theCmnAppInf.strUsrDir, sizeof(kept));
@@ -226,7 +234,10 @@ TEST_F(SopTest, TheUserDirectoryIsMadeWithItsDatFolder)
         EXPECT_EQ(dlg->CreateDir(), c.expected) << c.dir;
         ASSERT_EQ(answer.Count(), c.boxes) << c.dir;
         if (c.boxes) {
-            EXPECT_EQ(answer.Seen()[0].text, std::string(theCmnSub.GetMsgStr(IDS_VKA_SOP_MAKE_DIR)));
+            // The folder and why, in words.
+            const std::string& text = answer.Seen()[0].text;
+            EXPECT_NE(text.find("ディレクトリを作成できませんでした。\n\n" + c.dir + "\n\n"), std::string::npos) << text;
+            EXPECT_NE(text.find(std::string(theCmnSub.GetMsgStr(c.why))), std::string::npos) << text;
         }
         if (c.expected == 0 && !c.dir.empty()) {
             EXPECT_TRUE(isDir(c.dir + "\\Dat")) << c.dir;
@@ -239,18 +250,24 @@ TEST_F(SopTest, TheUserDirectoryIsMadeWithItsDatFolder)
     Front(SopTypShi);
     ChgOptCounter counter;
     int boxes = 0;
+    HWND owner = nullptr;
     {
-        // The answerer goes with the box: the dialog itself is a "#32770" it would press.
+        // The answerer goes with the box: the dialog itself is a "#32770" it would press. The
+        // frame is active, as after a click on it.
+        frame->SetActiveWindow();
         VktMsgBox answer({IDOK});
+        answer.OnOpen = [&](HWND box) { owner = ::GetWindow(box, GW_OWNER); };
         dlg->SendMessage(WM_COMMAND, IDOK);
         boxes = answer.Count();
     }
     VktPump();
     EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(owner, dlg->m_hWnd) << "the box stands over the dialog";
     EXPECT_TRUE(dlg->IsWindowVisible());
     EXPECT_EQ(CurTab(dlg), 0);
     EXPECT_TRUE(counter.counts.empty());
-    EXPECT_EQ(std::string(theCmnAppInf.strUsrDir), temp / "file\\sub");
+    // The refused folder is not kept: the settings hold the one they had.
+    EXPECT_STREQ(theCmnAppInf.strUsrDir, kept);
     memcpy(theCmnAppInf.strUsrDir, kept, sizeof(kept));
 }
 

@@ -167,6 +167,48 @@ int DlgSetOpt::GetSoi() { return ForEachPage("GetSoi", &DlgSop::SaveVal); }
 
 int DlgSetOpt::InitData() { return ForEachPage("InitData", &DlgSop::SetNewVal); }
 
+namespace {
+
+// The drive or share a full path starts with ("C:\\", "\\\\host\\share\\"); empty for another text.
+CString PathRoot(const char* path)
+{
+    int parts = path[0] == '\\' && path[1] == '\\' ? 4 : (path[0] && path[1] == ':' ? 1 : 0);
+    const char* p = path;
+    for (int seen = 0; *p && seen < parts; p = ::CharNextExA(932, p, 0))
+        if (*p == '\\') ++seen;
+    return parts ? CString(path, static_cast<int>(p - path)) : CString();
+}
+
+// Why dir cannot be made, in words: its drive or share is not there, a file stands in its path,
+// or the error of making the first part of it that is missing (taken away again should it now be
+// made).
+CString WhyNoDir(const char* dir)
+{
+    CString root = PathRoot(dir);
+    if (root.IsEmpty() || ::GetFileAttributesA(root) == INVALID_FILE_ATTRIBUTES)
+        return theCmnSub.GetMsgStr(IDS_VKA_SOP_NO_ROOT);
+    CString missing = dir;
+    for (;;) {
+        const char* text = missing;
+        const char* cut = nullptr;
+        for (const char* p = text; *p; p = ::CharNextExA(932, p, 0))
+            if (*p == '\\') cut = p;
+        if (!cut || static_cast<int>(cut - text) < root.GetLength() - 1) break;
+        CString parent(text, static_cast<int>(cut - text));
+        const DWORD attr = ::GetFileAttributesA(parent);
+        if (attr != INVALID_FILE_ATTRIBUTES && !(attr & FILE_ATTRIBUTE_DIRECTORY) && parent.GetLength() >= root.GetLength())
+            return theCmnSub.GetMsgStr(IDS_VKA_SOP_FILE_IN_WAY);
+        if (attr != INVALID_FILE_ATTRIBUTES) break;
+        missing = parent;
+    }
+    DWORD why = ERROR_ACCESS_DENIED;
+    if (::CreateDirectoryA(missing, nullptr)) ::RemoveDirectoryA(missing);
+    else why = ::GetLastError();
+    return theCmnSub.GetWriteErrStr(why);
+}
+
+} // namespace
+
 int DlgSetOpt::CreateDir()
 {
     if (!m_inf.bReady) return Failed("CreateDir", VKE_ERR_NOT_INIT);
@@ -181,7 +223,11 @@ int DlgSetOpt::CreateDir()
     HalcorApp* app = HalcorGetApp();
     if (rc == VKE_OK) rc = app ? app->MakeDatDir() : VKE_ERR_SYSTEM;
     if (rc == VKE_OK) return rc;
-    theCmnSub.MsgBoxById(IDS_VKA_SOP_MAKE_DIR, MB_OK | MB_ICONEXCLAMATION);
+    // The box stands over this dialog (its owner is the window active when it shows).
+    CString text;
+    text.Format(theCmnSub.GetMsgStr(IDS_VKA_SOP_MAKE_DIR), dir, static_cast<const char*>(WhyNoDir(dir)));
+    if (IsWindowVisible()) SetActiveWindow();
+    theCmnSub.MsgBox(text, MB_OK | MB_ICONEXCLAMATION);
     return VKE_NOT_DONE;
 }
 
@@ -204,9 +250,13 @@ void DlgSetOpt::ShowUsrDir(int rc)
 
 int DlgSetOpt::ApplyChanges()
 {
+    // A user directory refused here is not kept: the settings keep the one they had.
+    char kept[CmnPathSize];
+    memcpy(kept, theCmnAppInf.strUsrDir, sizeof(kept));
     GetSoi();
     int rc = CreateDir();
     if (rc != VKE_OK) {
+        memcpy(theCmnAppInf.strUsrDir, kept, sizeof(kept));
         ShowUsrDir(rc);
         return rc;
     }

@@ -198,6 +198,30 @@ TEST(SysStart, FileNamedTmpBecomesAFolder)
     EXPECT_TRUE(IsFolder(env / "Tmp"));
 }
 
+// A "Tmp" that cannot be made (a file held open that cannot go) gives way to the system's
+// temporary folder, where the program's temporary files are then made; the system folder itself
+// takes files.
+TEST(SysStart, TmpThatCannotBeMadeGivesWayToTheSystemTemporaryFolder)
+{
+    VktSys env(false);
+    HANDLE held = CreateFileA((env / "Tmp").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(env.Start(), 0);
+    CloseHandle(held);
+    char base[MAX_PATH] = {};
+    GetTempPathA(sizeof(base), base);
+    std::string temp = Text(VkeSysGetTempDir, env.sys);
+    EXPECT_EQ(_stricmp(LongPath(temp).c_str(), LongPath(std::string(base) + "Pictavo").c_str()), 0) << temp;
+    EXPECT_TRUE(IsFolder(temp));
+    char name[1024] = {};
+    ASSERT_EQ(VkeSysGetTempPathName(env.sys, name, sizeof(name), 1), 0);
+    EXPECT_EQ(_strnicmp(name, temp.c_str(), temp.size()), 0) << name;
+    EXPECT_TRUE(DeleteFileA(name));
+    int readOnly = -1;
+    EXPECT_EQ(VkeSysGetProperty(env.sys, VKE_SYS_PROP_SYSTEM_DIR_READ_ONLY, &readOnly), 0);
+    EXPECT_EQ(readOnly, 0);
+}
+
 TEST(SysStart, JapaneseSystemFolder)
 {
     VktSys env(false);
