@@ -95,6 +95,27 @@ protected:
         List()->SendMessage(WM_KEYUP, key, 0xC0000001);
     }
 
+    // The roads that open the list's picked file: a double click, Return, the panel's button.
+    struct Road {
+        const char* name;
+        std::function<void()> open;
+    };
+    std::vector<Road> OpenRoads()
+    {
+        return {{"double click",
+                 [this] {
+                     Notify(NM_CLICK);
+                     Notify(NM_DBLCLK);
+                 }},
+                {"Return", [this] { Key(VK_RETURN); }},
+                {"選択画像を開く", [this] {
+                     DlbPnlFilCmd& commands = main->GetPnlFilCmd();
+                     const HWND button = commands.CtlWnd(DlbPnlFilCmd::SlotOpnImg);
+                     const WPARAM clicked = MAKEWPARAM(IDC_FILCMD_OPNIMG, BN_CLICKED);
+                     commands.SendMessage(WM_COMMAND, clicked, reinterpret_cast<LPARAM>(button));
+                 }}};
+    }
+
     VktTempDir dir;
 };
 
@@ -195,25 +216,8 @@ TEST_F(LscPnlTest, AFileGoneSinceTheListingIsNamedOnceByEveryRoadThatOpensIt)
     RunIn(dir.Path());
     ASSERT_TRUE(DeleteFileA((dir / "gone.bmp").c_str()));
     const std::string named = "ファイルが見つかりません。\n\n" + dir / "gone.bmp";
-    DlbPnlFilCmd& commands = main->GetPnlFilCmd();
-    const HWND button = commands.CtlWnd(DlbPnlFilCmd::SlotOpnImg);
-    struct Road {
-        const char* name;
-        std::function<void()> open;
-    } roads[] = {
-        {"double click",
-         [&] {
-             Notify(NM_CLICK);
-             Notify(NM_DBLCLK);
-         }},
-        {"Return", [&] { Key(VK_RETURN); }},
-        {"選択画像を開く",
-         [&] {
-             const WPARAM clicked = MAKEWPARAM(IDC_FILCMD_OPNIMG, BN_CLICKED);
-             commands.SendMessage(WM_COMMAND, clicked, reinterpret_cast<LPARAM>(button));
-         }},
-        {"Ctrl+J", [&] { Key('J', true); }},
-    };
+std::vector<Road> roads = OpenRoads();
+    roads.push_back({"Ctrl+J", [&] { Key('J', true); }});
     struct Preview {
         const char* name;
         int on, tab;
@@ -328,24 +332,7 @@ TEST_F(LscPnlTest, ADeviceNameOrAPathTooLongIsNamedByEveryRoadThatOpensIt)
         text.Format(theCmnSub.GetMsgStr(id), path.c_str());
         return std::string(text);
     };
-    DlbPnlFilCmd& commands = main->GetPnlFilCmd();
-    const HWND button = commands.CtlWnd(DlbPnlFilCmd::SlotOpnImg);
-    struct Road {
-        const char* name;
-        std::function<void()> open;
-    } roads[] = {
-        {"double click",
-         [&] {
-             Notify(NM_CLICK);
-             Notify(NM_DBLCLK);
-         }},
-        {"Return", [&] { Key(VK_RETURN); }},
-        {"選択画像を開く",
-         [&] {
-             const WPARAM clicked = MAKEWPARAM(IDC_FILCMD_OPNIMG, BN_CLICKED);
-             commands.SendMessage(WM_COMMAND, clicked, reinterpret_cast<LPARAM>(button));
-         }},
-    };
+const std::vector<Road> roads = OpenRoads();
     struct Named {
         std::string name, text;
     } names[] = {{"con.jpg", said(IDS_CMN_NAM_DEVICE, dir / "con.jpg")},

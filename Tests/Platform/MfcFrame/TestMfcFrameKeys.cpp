@@ -100,6 +100,15 @@ protected:
         PumpFor(200);
         return edit;
     }
+    // The frame went into its menu once, one popup showed, and the floating frame stayed in front,
+    // on the screen too.
+    static void ExpectMenuOverTheFloat()
+    {
+        EXPECT_EQ(s_seen.entered, 1);
+        EXPECT_EQ(s_seen.popups, 1);
+        EXPECT_TRUE(s_seen.floatAbove);
+        EXPECT_TRUE(s_seen.floatShown);
+    }
 };
 
 // Each road of the keyboard into the menu bar, from the floating edit.
@@ -114,10 +123,7 @@ TEST_F(FrameKeysTest, MenuKeysInAFloatingBarOpenTheFramesMenu)
         s_seen = MenuSeen();
         Xdotool(keys);
         PumpFor(800);
-        EXPECT_EQ(s_seen.entered, 1);
-        EXPECT_EQ(s_seen.popups, 1);
-        EXPECT_TRUE(s_seen.floatAbove);
-        EXPECT_TRUE(s_seen.floatShown);
+        ExpectMenuOverTheFloat();
         EXPECT_EQ(::GetFocus(), edit); // back where it was, as docked
     }
 }
@@ -133,10 +139,7 @@ TEST_F(FrameKeysTest, AMenuOfTheFrameLeavesTheFloatingFrameInFront)
     snprintf(args, sizeof(args), "mousemove %ld %ld click 1", item.left + 8, item.top + item.Height() / 2);
     Xdotool(args);
     PumpFor(800);
-    EXPECT_EQ(s_seen.entered, 1);
-    EXPECT_EQ(s_seen.popups, 1);
-    EXPECT_TRUE(s_seen.floatAbove);
-    EXPECT_TRUE(s_seen.floatShown);
+    ExpectMenuOverTheFloat();
     EXPECT_TRUE(Above(s_hFloat, hFrame));
 }
 
