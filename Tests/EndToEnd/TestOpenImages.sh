@@ -65,7 +65,23 @@ vk_name()
   sleep 1
 }
 vk_name "$(vk_e2e_path "$dir")"
-vk_name '"wide.png" "third.png"'
+# A broken file second: the progress dialog shows, then the box that names the file. The box has
+# the keyboard, so Return presses its button (not the progress dialog's "中止") and the batch goes on.
+: >"$dir/broken.jpg"
+vk_e2e_name_box "$dialog" '"wide.png" "broken.jpg" "third.png"' open
+vk_e2e_key Return
+vk_e2e_wait_box
+vk_e2e_expect_text "ファイルを開けませんでした。"
+sleep 1
+vk_e2e_shot cannot-open
+fore=$(vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" foreground | tr -d '\r')
+[ "$fore" = "$VK_BOX" ] || vk_e2e_fail "the box $VK_BOX is not in front: $fore is"
+# Its caption drawn active, not in the inactive grey (it came up so while the progress dialog had
+# the foreground).
+read -r bx by bw _ < <(vk_e2e_windows | awk -F'\t' -v h="$VK_BOX" '$1 == h { print $4 }')
+caption=$(convert "$VK_E2E_OUT/cannot-open.png" -format "%[pixel:p{$((bx + bw / 2)),$((by + 10))}]" info:)
+[ "$caption" != "srgb(128,128,128)" ] || vk_e2e_fail "the box comes up inactive (caption $caption)"
+vk_e2e_key Return
 vk_e2e_until_is "the tabs are" "wide.png third.png" vk_e2e_tabs "$frame"
 vk_e2e_idle "$frame"
 vk_e2e_shot opened-after-close

@@ -619,6 +619,10 @@ int main(int argc, char** argv)
     if (verb == "copy-files" && argc > 2) return CopyFiles(argv[2]);
     if (verb == "copy-text" && argc > 2) return CopyText(2);
     if (verb == "save-bitmap" && argc > 2) return SaveBitmap(argv[2]);
+    if (verb == "foreground") {
+        Line(Hex(GetForegroundWindow()));
+        return 0;
+    }
     HWND wnd = argc > 2 ? Window(argv[2]) : nullptr;
     if (verb == "escape" && argc > 3) return Escape(wnd, strcmp(argv[3], "greyed") == 0);
     if (!wnd) return 1;

@@ -92,6 +92,18 @@ HWND MainFrameWnd()
     return pFrame ? pFrame->m_hWnd : nullptr;
 }
 
+// The window in front when another thread of this program holds the foreground (the progress
+// dialog of an opening batch), else null. A box this thread shows then comes up inactive, and the
+// keyboard stays with that window.
+HWND OtherThreadInFront()
+{
+    HWND fore = ::GetForegroundWindow();
+    DWORD process = 0;
+    const bool other = fore && ::GetWindowThreadProcessId(fore, &process) != ::GetCurrentThreadId() &&
+                       process == ::GetCurrentProcessId();
+    return other ? fore : nullptr;
+}
+
 } // namespace
 
 CString CmnSub::GetMsgStr(int id)
@@ -145,6 +157,11 @@ int CmnSub::MsgBox(const char* text, UINT type)
     // window, raised over a dialog, even while that keeps it disabled): the window that was
     // active gets the activation back.
     const HWND active = ::GetActiveWindow();
+    // While another thread's window is in front, the main window takes the foreground first, so the
+    // box activates as it shows and has the keyboard; that window gets the foreground back after.
+    const HWND front = OtherThreadInFront();
+    const HWND frame = front ? MainFrameWnd() : nullptr;
+    if (frame) ::SetForegroundWindow(frame);
     VkiSub* sub = theCmnAppInf.pSub;
     int result = 0;
     {
@@ -156,6 +173,7 @@ int CmnSub::MsgBox(const char* text, UINT type)
     if (active && ::GetActiveWindow() != active && ::IsWindow(active) && ::IsWindowVisible(active) &&
         ::IsWindowEnabled(active))
         ::SetActiveWindow(active);
+    if (frame && ::IsWindow(front) && ::IsWindowVisible(front)) ::SetForegroundWindow(front);
     m_bMsgBox = 0;
     return result;
 }
