@@ -3,7 +3,8 @@
 # name make three tabs (the first current, all three in the recent files), a 4000 x 2000 red and
 # blue image is fitted into its page keeping its ratio, a 64 x 32 one shows at 1:1 after Ctrl+B
 # and Right. After "保存しないですべて閉じる", a click on the empty page area and Ctrl+O, the print
-# commands are enabled as soon as the files opened. With the clipboard monitor on, a bitmap copied
+# commands are enabled as soon as the files opened, and a broken file among them is named in a box
+# that comes up active and takes Return. With the clipboard monitor on, a bitmap copied
 # by another process becomes the page "新規_1", about which the close asks.
 source "$(dirname "$0")/VktE2e.sh"
 vk_e2e_begin
