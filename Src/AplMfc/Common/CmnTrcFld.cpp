@@ -13,6 +13,7 @@ IMPLEMENT_DYNAMIC(CmnTrcFld, CTreeCtrl)
 BEGIN_MESSAGE_MAP(CmnTrcFld, CTreeCtrl)
     ON_WM_DESTROY()
     ON_MESSAGE(VkeWmEudDat, &ThisClass::OnVkeWmEudDat)
+    ON_MESSAGE(CmnTrcFldWmDropGone, &ThisClass::OnDropGone)
     ON_NOTIFY_REFLECT_EX(NM_RCLICK, &ThisClass::OnNmRClick)
     ON_NOTIFY_REFLECT_EX(TVN_DELETEITEMA, &ThisClass::OnTvnDeleteItem)
     ON_NOTIFY_REFLECT_EX(TVN_ITEMEXPANDINGA, &ThisClass::OnTvnItemExpanding)
@@ -103,6 +104,7 @@ int CmnTrcFld::Init()
     m_aiIcoPlain[0] = m_aiIcoPlain[1] = -1;
     m_sli = CmnVarItmIdl();
     m_strCurPath.Empty();
+    m_strGone.Empty();
     m_bInit = 1;
     int rc = VkeSubInitEui(Sub(), m_hWnd, &m_pEui);
     if (rc == VKE_OK) rc = InitDat(CmnTrcFldCodHst, &m_hstCur);
@@ -136,6 +138,7 @@ int CmnTrcFld::Term()
     m_pEui = nullptr;
     m_font.DeleteObject();
     m_strCurPath.Empty();
+    m_strGone.Empty();
     m_bInit = 0;
     m_bTerminating = 0;
     if (rc != VKE_OK) CMN_TRACE("Term", rc);
@@ -182,6 +185,12 @@ BOOL CmnTrcFld::OnTvnItemExpanding(NMHDR* pNMHDR, LRESULT* pResult)
     const NMTREEVIEWA* nm = reinterpret_cast<NMTREEVIEWA*>(pNMHDR);
     HTREEITEM item = nm->itemNew.hItem;
     if (!m_bInit || (nm->action & (TVE_EXPAND | TVE_COLLAPSE)) != TVE_EXPAND) return TRUE;
+    // A drive gone since it was read does not open; it leaves the tree.
+    if (IsGoneDrive(item)) {
+        FoundGone(item);
+        *pResult = TRUE;
+        return TRUE;
+    }
     if (GetItemState(item, TVIS_EXPANDEDONCE) & TVIS_EXPANDEDONCE) return TRUE;
     TrcFldItm* rec = Record(item);
     if (!rec || !rec->pIdl) {
@@ -205,6 +214,11 @@ BOOL CmnTrcFld::OnTvnSelChanged(NMHDR* pNMHDR, LRESULT* pResult)
     TrcFldItm* rec = Record(item);
     if (!frame || !frame->m_hWnd || !rec || !rec->pIdl) {
         CMN_TRACE("OnTvnSelChanged", frame ? VKE_ERR_SYSTEM : VKE_ERR_NOT_INIT);
+        return TRUE;
+    }
+    // A drive gone since it was read is not reported; it leaves the tree.
+    if (IsGoneDrive(item)) {
+        FoundGone(item);
         return TRUE;
     }
     SetPathName(theCmnSub.GetPathName(rec->pIdl));

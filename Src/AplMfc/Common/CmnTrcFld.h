@@ -7,6 +7,10 @@
 // (lParam a CmnVarItmIdl: the item, its item-id list and the root flag). The main frame makes it
 // select a folder the file list opens with Search and SetCurPath.
 //
+// A drive found gone (its link went since the tree read it) as it is selected or expanded is not
+// reported: it leaves the tree, the folder shown before (or the first drive) is selected again,
+// and the tree's parent gets CmnWmGoneDrv (lParam the drive's root) to tell the user.
+//
 //   CmnTrcFld* tree = new CmnTrcFld;
 //   tree->CreateEx(exStyle, style, rect, panel, id);
 //   tree->Init();                  // the desktop and its children
@@ -22,6 +26,7 @@
 #include <shlobj.h>
 
 enum { CmnTrcFldCodHst = 354 }; // the folder-history record
+enum { CmnTrcFldWmDropGone = WM_APP + 354 }; // posted to itself: gone drives leave the tree
 
 // The data of every item of the tree; released when the control deletes the item.
 struct TrcFldItm {
@@ -140,6 +145,8 @@ public:
 protected:
     afx_msg void OnDestroy();
     afx_msg LRESULT OnVkeWmEudDat(WPARAM wParam, LPARAM lParam);
+    // The gone drives leave, a folder there is selected, the parent is told of the drive asked for.
+    afx_msg LRESULT OnDropGone(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -168,6 +175,14 @@ private:
     HTREEITEM ComputerItem();
     // Selects the history's current folder after a step back or forward.
     int SelectHistory();
+    // 1 when the item is a drive whose drive is not there any more.
+    bool IsGoneDrive(HTREEITEM item);
+    // The gone drive is dropped once the control's notice is over (see OnDropGone).
+    void FoundGone(HTREEITEM item);
+    // Every gone drive leaves the tree; 1 when any went.
+    int DropGoneDrives();
+    // The first drive the tree holds that is there; empty without one.
+    CString FirstDrive();
 
     int m_bInit;
     int m_bTerminating;
@@ -184,4 +199,5 @@ private:
     int m_aiIcoPlain[2];   // a plain folder's icon and open icon in it, -1 until asked
     CmnVarItmIdl m_sli;    // the current folder: the item last filled, its list, the desktop flag
     CString m_strCurPath;  // the path of the selected folder
+    CString m_strGone;     // the root of the gone drive asked for, until it is told
 };

@@ -14,6 +14,7 @@
 #include "CmnHold.h"
 #include "CmnSub.h"
 #include <set>
+#include <vector>
 #include <string>
 #include <string.h>
 
@@ -408,6 +409,90 @@ int CmnTrcFld::Search(const char* path, HTREEITEM* out)
     return Search(nullptr, list.Get(), out);
 }
 
+// ---- Drives that are gone ----
+
+bool CmnTrcFld::IsGoneDrive(HTREEITEM item)
+{
+    TrcFldItm* rec = Record(item);
+    if (!rec || !rec->pIdl) return false;
+    CString path = theCmnSub.GetPathName(rec->pIdl);
+    int drive = 0, exists = 0;
+    if (path.IsEmpty() || VkeSubIsDrive(Sub(), path, &drive) != VKE_OK || !drive) return false;
+    return VkeSubIsExistPath(Sub(), path, &exists) == VKE_OK && !exists;
+}
+
+// Items are not deleted inside the control's own notice of them: the drop is posted, and the
+// first drive asked for is the one told.
+void CmnTrcFld::FoundGone(HTREEITEM item)
+{
+    if (m_strGone.IsEmpty()) m_strGone = GetPathName(item);
+    PostMessage(CmnTrcFldWmDropGone);
+}
+
+LRESULT CmnTrcFld::OnDropGone(WPARAM, LPARAM)
+{
+    if (!m_bInit || m_bTerminating) return 0;
+    CString gone = m_strGone;
+    m_strGone.Empty();
+    DropGoneDrives();
+    HTREEITEM selected = GetSelectedItem();
+    if (!selected || IsGoneDrive(selected)) {
+        // The folder shown before, unless it went with its drive: then the first drive there.
+        CString place = IsFolder(m_strCurPath) ? m_strCurPath : FirstDrive();
+        SetCurPath(place, 1);
+    }
+    CWnd* parent = GetParent();
+    if (!gone.IsEmpty() && parent && parent->m_hWnd)
+        parent->SendMessage(CmnWmGoneDrv, reinterpret_cast<WPARAM>(m_hWnd),
+                            reinterpret_cast<LPARAM>(static_cast<const char*>(gone)));
+    return 0;
+}
+
+int CmnTrcFld::DropGoneDrives()
+{
+    HTREEITEM computer = ComputerItem();
+    std::vector<HTREEITEM> gone;
+    for (HTREEITEM item = computer ? GetChildItem(computer) : nullptr; item; item = GetNextSiblingItem(item))
+        if (IsGoneDrive(item)) gone.push_back(item);
+    if (gone.empty()) return 0;
+    HTREEITEM selected = GetSelectedItem();
+    m_bDeleting = 1;
+    for (HTREEITEM item : gone) {
+        // A selection on or below it is taken off first, so the control moves it nowhere.
+        for (HTREEITEM up = selected; up; up = GetParentItem(up)) {
+            if (up != item) continue;
+            SelectItem(nullptr);
+            selected = nullptr;
+            break;
+        }
+        // The folder last filled may be one of its own.
+        for (HTREEITEM up = m_sli.hItem; up; up = GetParentItem(up)) {
+            if (up != item) continue;
+            theCmnVar.TermDat(CmnVarCodItmIdl, &m_sli);
+            theCmnVar.InitDat(CmnVarCodItmIdl, &m_sli);
+            break;
+        }
+        DeleteItem(item);
+    }
+    m_bDeleting = 0;
+    return 1;
+}
+
+CString CmnTrcFld::FirstDrive()
+{
+    HTREEITEM computer = ComputerItem();
+    for (HTREEITEM item = computer ? GetChildItem(computer) : nullptr; item; item = GetNextSiblingItem(item)) {
+        CString path = GetPathName(item);
+        int drive = 0, exists = 0;
+        if (!path.IsEmpty() && VkeSubIsDrive(Sub(), path, &drive) == VKE_OK && drive &&
+            VkeSubIsExistPath(Sub(), path, &exists) == VKE_OK && exists)
+            return path;
+    }
+    return CString();
+}
+
+// ---- Selecting a path ----
+
 int CmnTrcFld::SetCurPath(const char* path, int force)
 {
     if (!CheckInit("SetCurPath")) return VKE_ERR_NOT_INIT;
@@ -419,12 +504,15 @@ int CmnTrcFld::SetCurPath(const char* path, int force)
     // Without force a folder already current is done; a path naming none always selects the root.
     if (!force && dir[0] && m_strCurPath == dir) return VKE_OK;
 
-    // The nearest existing folder or drive; none found leaves dir empty.
+    // The nearest existing folder or drive; none found leaves dir empty. A drive not there leaves
+    // the tree if the tree held it (the one who asked tells the user).
+    bool gone = false;
     for (int step = 0; dir[0] && step < CmnPathSize; ++step) {
         int drive = 0, exists = 0;
         if (VkeSubIsDrive(Sub(), dir, &drive) != VKE_OK) dir[0] = '\0';
         else if (drive) {
             if (VkeSubIsExistPath(Sub(), dir, &exists) != VKE_OK || !exists) dir[0] = '\0';
+            gone = !exists;
             break;
         } else if (IsFolder(dir)) {
             break;
@@ -434,6 +522,7 @@ int CmnTrcFld::SetCurPath(const char* path, int force)
             else memcpy(dir, parent, sizeof(dir));
         }
     }
+    if (gone) DropGoneDrives();
     HTREEITEM item = nullptr;
     int rc;
     {

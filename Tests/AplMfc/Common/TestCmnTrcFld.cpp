@@ -23,6 +23,7 @@ class TreeHost : public CWnd {
 public:
     std::vector<Report> reports;
     std::function<void()> inside; // run once inside the next selection's report
+    std::vector<std::string> gone; // the drives' roots CmnWmGoneDrv told
 
 protected:
     LRESULT OnOpnDir(WPARAM, LPARAM lParam)
@@ -42,10 +43,16 @@ protected:
         }
         return 1;
     }
+    LRESULT OnGoneDrv(WPARAM, LPARAM lParam)
+    {
+        gone.push_back(lParam ? reinterpret_cast<const char*>(lParam) : "(none)");
+        return 0;
+    }
     DECLARE_MESSAGE_MAP()
 };
 
 BEGIN_MESSAGE_MAP(TreeHost, CWnd)
+    ON_MESSAGE(CmnWmGoneDrv, &ThisClass::OnGoneDrv)
     ON_MESSAGE(CmnWmOpnDir, &ThisClass::OnOpnDir)
     ON_MESSAGE(CmnWmChgSel, &ThisClass::OnChgSel)
 END_MESSAGE_MAP()
@@ -62,6 +69,63 @@ public:
 };
 
 std::string PathOf(const AppMem& text) { return text.pBuffer ? text.pBuffer : ""; }
+
+// A Unix shell command run to its end (Wine starts Unix programs); false when it did not end.
+bool RunUnix(const std::string& command)
+{
+    char marker[64];
+    snprintf(marker, sizeof(marker), "/tmp/vkt_trc_%lu", GetCurrentProcessId());
+    std::string line = "/bin/sh -c \"" + command + "; touch " + marker + "\"";
+    STARTUPINFOA si = {};
+    si.cb = sizeof(si);
+    PROCESS_INFORMATION pi = {};
+    if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return false;
+    if (pi.hThread) CloseHandle(pi.hThread);
+    if (pi.hProcess) CloseHandle(pi.hProcess);
+    std::string windowsMarker = std::string("Z:") + marker;
+    std::replace(windowsMarker.begin(), windowsMarker.end(), '/', '\\');
+    for (DWORD start = GetTickCount(); GetFileAttributesA(windowsMarker.c_str()) == INVALID_FILE_ATTRIBUTES;) {
+        if (GetTickCount() - start > 20000) return false;
+        Sleep(10);
+    }
+    DeleteFileA(windowsMarker.c_str());
+    return true;
+}
+
+// A drive of this test's own prefix: its link in the prefix's dosdevices names a folder; removing
+// the link makes the drive gone for the file system and the shell.
+class LinkedDrive {
+public:
+    explicit LinkedDrive(const std::string& folder)
+    {
+        const char* prefix = getenv("WINEPREFIX");
+        typedef char*(CDECL * UnixName)(LPCWSTR);
+        auto unixName = reinterpret_cast<UnixName>(
+            reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
+        char* target = unixName ? unixName(VktWide(folder).c_str()) : nullptr;
+        DWORD used = GetLogicalDrives();
+        char letter = 'Q';
+        while (letter < 'Z' && (used & (1u << (letter - 'A')))) ++letter;
+        if (prefix && *prefix && target && letter < 'Z') {
+            m_link = std::string(prefix) + "/dosdevices/" + static_cast<char>(letter - 'A' + 'a') + ":";
+            m_root = std::string(1, letter) + ":\\";
+            if (!RunUnix("ln -s '" + std::string(target) + "' '" + m_link + "'")) m_link.clear();
+        }
+        if (target) HeapFree(GetProcessHeap(), 0, target);
+    }
+    ~LinkedDrive() { Remove(); }
+    bool Made() const { return !m_link.empty() && GetDriveTypeA(m_root.c_str()) != DRIVE_NO_ROOT_DIR; }
+    const std::string& Root() const { return m_root; }
+    bool Remove()
+    {
+        bool done = m_link.empty() || RunUnix("rm -f '" + m_link + "'");
+        m_link.clear();
+        return done && GetDriveTypeA(m_root.c_str()) == DRIVE_NO_ROOT_DIR;
+    }
+
+private:
+    std::string m_link, m_root;
+};
 
 class TrcTest : public ImgTest {
 protected:
@@ -577,5 +641,43 @@ TEST_F(TrcTest, ADeepFolderIsShownAsAFullRepaintShowsIt)
     tree->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
     VktPump();
     EXPECT_TRUE(drawn == Drawn(tree->m_hWnd)) << "the search's end left something undrawn";
+    EXPECT_EQ(Traced(), traced);
+}
+
+// A drive whose link went after the tree read it leaves the tree as it is selected or expanded:
+// the folder shown before is selected again (reported as a selection) and the parent is told the
+// drive's root once. A path on it asked for drops it too, told by the one who asked.
+TEST_F(TrcTest, AGoneDriveLeavesTheTreeAndIsTold)
+{
+    enum Action { Select, ExpandIt, AskPath };
+    ASSERT_TRUE(CreateDirectoryA((dir / "A\\x").c_str(), nullptr));
+    for (Action action : {Select, ExpandIt, AskPath}) {
+        SCOPED_TRACE(action);
+        LinkedDrive drive(dir / "A");
+        ASSERT_TRUE(drive.Made());
+        ASSERT_EQ(tree->SetTree(nullptr, nullptr), 0);
+        ASSERT_EQ(tree->SetCurPath(dir.Path().c_str(), 1), 0);
+        HTREEITEM item = Item(drive.Root());
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(drive.Remove());
+        host->reports.clear();
+        host->gone.clear();
+        if (action == Select) tree->SelectItem(item);
+        else if (action == ExpandIt) EXPECT_FALSE(tree->Expand(item, TVE_EXPAND));
+        else EXPECT_EQ(tree->SetCurPath((drive.Root() + "A").c_str(), 1), VKE_ERR_NOT_FOUND);
+        VktPump(100);
+        std::vector<std::string> drives;
+        for (HTREEITEM child = tree->GetChildItem(Computer()); child; child = tree->GetNextSiblingItem(child))
+            drives.push_back(static_cast<const char*>(tree->GetPathName(child)));
+        EXPECT_EQ(std::find(drives.begin(), drives.end(), drive.Root()), drives.end()) << "the drive left";
+        if (action == AskPath) {
+            EXPECT_TRUE(host->gone.empty());
+            continue;
+        }
+        EXPECT_EQ(host->gone, std::vector<std::string>{drive.Root()});
+        EXPECT_EQ(Selected(), dir.Path());
+        EXPECT_EQ(std::string(static_cast<const char*>(tree->GetCurPathName())), dir.Path());
+        for (const Report& report : host->reports) EXPECT_EQ(report.path, dir.Path()) << "nothing of the gone drive";
+    }
     EXPECT_EQ(Traced(), traced);
 }

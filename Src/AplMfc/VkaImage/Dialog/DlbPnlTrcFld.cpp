@@ -8,6 +8,7 @@ BEGIN_MESSAGE_MAP(DlbPnlTrcFld, DlbPnlBrw)
     ON_COMMAND(ID_VKA_SEL_DIR_OPEN, &ThisClass::OnOpnSelDir)
     ON_UPDATE_COMMAND_UI(ID_VKA_SEL_DIR_OPEN, &ThisClass::OnUpdateOpnSelDir)
     ON_UPDATE_COMMAND_UI_RANGE(ID_VKA_VIEW_BACK, ID_VKA_VIEW_FORWARD, &ThisClass::OnUpdateByFrame)
+    ON_MESSAGE(CmnWmGoneDrv, &ThisClass::OnGoneDrv)
 END_MESSAGE_MAP()
 
 namespace {
@@ -114,6 +115,13 @@ void DlbPnlTrcFld::OnOpnSelDir()
 }
 
 void DlbPnlTrcFld::OnUpdateOpnSelDir(CCmdUI* pCmdUI) { pCmdUI->Enable(IsFolder(GetCurPathName())); }
+
+LRESULT DlbPnlTrcFld::OnGoneDrv(WPARAM, LPARAM lParam)
+{
+    const char* root = reinterpret_cast<const char*>(lParam);
+    HalcorApp::MsgPath(IDS_VKA_NO_ROOT, root ? root : "", MB_OK | MB_ICONEXCLAMATION);
+    return 0;
+}
 
 // ---- What the shell asks ----
 

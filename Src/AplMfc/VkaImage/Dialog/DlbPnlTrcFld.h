@@ -1,7 +1,8 @@
 // The folder-tree panel (template 101): hosts the folder tree in place of the template's tree
 // view (item 1001), gives it its context menu (25088) and its colours and font, and opens the
 // tree's current folder. Return on the tree expands or collapses the selected folder; back and
-// forward in its menus are enabled as the main frame's commands are.
+// forward in its menus are enabled as the main frame's commands are. A drive the tree found gone
+// is said in a message box.
 #pragma once
 #include "CmnTrcFld.h"
 #include "DlbPnlBrw.h"
@@ -43,6 +44,8 @@ protected:
     // Open selected folder (49158): the tree's current folder through the open bracket.
     afx_msg void OnOpnSelDir();
     afx_msg void OnUpdateOpnSelDir(CCmdUI* pCmdUI);
+    // A drive the tree found gone (lParam its root) is said.
+    afx_msg LRESULT OnGoneDrv(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
