@@ -415,6 +415,12 @@ bool CmnTrcFld::IsGoneDrive(HTREEITEM item)
 {
     TrcFldItm* rec = Record(item);
     if (!rec || !rec->pIdl) return false;
+    // A drive is the computer's child, two items below the desktop: deeper folders ask no path.
+    int depth = 1;
+    for (LPCITEMIDLIST next = theCmnSub.GetItemIdNext(rec->pIdl); next && depth < 3;
+         next = theCmnSub.GetItemIdNext(next))
+        ++depth;
+    if (depth != 2) return false;
     CString path = theCmnSub.GetPathName(rec->pIdl);
     int drive = 0, exists = 0;
     if (path.IsEmpty() || VkeSubIsDrive(Sub(), path, &drive) != VKE_OK || !drive) return false;
