@@ -24,6 +24,7 @@
 #define CmnWmActImg     0x900E // wParam the sender
 #define CmnWmBusyFree   0x900F // what was put off while the program was busy runs now (CmnBusy)
 #define CmnWmGoneDrv    0x9010 // wParam the sender, lParam a drive's root: the folder tree found it gone
+#define CmnWmTrcDrop    0x9011 // the folder tree posts itself: the drives found gone leave it
 #define CmnInitAfterStart 1    // CmnWmInitApp's wParam for the steps after the start
 
 // ---- Window kinds: whose colours and fonts a window takes ----

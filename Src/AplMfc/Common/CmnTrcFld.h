@@ -26,7 +26,6 @@
 #include <shlobj.h>
 
 enum { CmnTrcFldCodHst = 354 }; // the folder-history record
-enum { CmnTrcFldWmDropGone = WM_APP + 354 }; // posted to itself: gone drives leave the tree
 
 // The data of every item of the tree; released when the control deletes the item.
 struct TrcFldItm {

@@ -432,7 +432,7 @@ bool CmnTrcFld::IsGoneDrive(HTREEITEM item)
 void CmnTrcFld::FoundGone(HTREEITEM item)
 {
     if (m_strGone.IsEmpty()) m_strGone = GetPathName(item);
-    PostMessage(CmnTrcFldWmDropGone);
+    PostMessage(CmnWmTrcDrop);
 }
 
 LRESULT CmnTrcFld::OnDropGone(WPARAM, LPARAM)

@@ -110,10 +110,17 @@ public:
             m_link = std::string(prefix) + "/dosdevices/" + static_cast<char>(letter - 'A' + 'a') + ":";
             m_root = std::string(1, letter) + ":\\";
             if (!RunUnix("ln -s '" + std::string(target) + "' '" + m_link + "'")) m_link.clear();
+            // The link makes the drive for the file system; the drive list (and so the shell)
+            // takes its letters from the device names.
+            m_defined = !m_link.empty() && DefineDosDeviceA(0, m_root.substr(0, 2).c_str(), folder.c_str());
         }
         if (target) HeapFree(GetProcessHeap(), 0, target);
     }
-    ~LinkedDrive() { Remove(); }
+    ~LinkedDrive()
+    {
+        Remove();
+        if (m_defined) DefineDosDeviceA(DDD_REMOVE_DEFINITION, m_root.substr(0, 2).c_str(), nullptr);
+    }
     bool Made() const { return !m_link.empty() && GetDriveTypeA(m_root.c_str()) != DRIVE_NO_ROOT_DIR; }
     const std::string& Root() const { return m_root; }
     bool Remove()
@@ -125,6 +132,7 @@ public:
 
 private:
     std::string m_link, m_root;
+    bool m_defined = false;
 };
 
 class TrcTest : public ImgTest {
