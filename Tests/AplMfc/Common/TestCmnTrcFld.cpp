@@ -76,10 +76,19 @@ bool RunUnix(const std::string& command)
     char marker[64];
     snprintf(marker, sizeof(marker), "/tmp/vkt_trc_%lu", GetCurrentProcessId());
     std::string line = "/bin/sh -c \"" + command + "; touch " + marker + "\"";
+    // The command's standard handles are the null device: given this process's, its end took
+    // this process's output with it.
+    SECURITY_ATTRIBUTES inherit = {sizeof(inherit), nullptr, TRUE};
+    HANDLE none = CreateFileA("NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                              OPEN_EXISTING, 0, nullptr);
     STARTUPINFOA si = {};
     si.cb = sizeof(si);
+    si.dwFlags = STARTF_USESTDHANDLES;
+    si.hStdInput = si.hStdOutput = si.hStdError = none;
     PROCESS_INFORMATION pi = {};
-    if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return false;
+    BOOL started = CreateProcessA(nullptr, &line[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi);
+    if (none != INVALID_HANDLE_VALUE) CloseHandle(none);
+    if (!started) return false;
     if (pi.hThread) CloseHandle(pi.hThread);
     if (pi.hProcess) CloseHandle(pi.hProcess);
     std::string windowsMarker = std::string("Z:") + marker;
