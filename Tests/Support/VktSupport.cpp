@@ -142,24 +142,34 @@ std::vector<std::string> VktListFiles(const std::string& folder)
     return files;
 }
 
-bool VktMakeDanglingLink(const std::string& path)
+std::string VktUnixName(const std::string& path)
 {
-    // Wine's own export gives the volume's name of the path; a Unix program makes the link.
     typedef char*(CDECL * UnixName)(LPCWSTR);
     auto unixName = reinterpret_cast<UnixName>(
         reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
-    if (!unixName) return false;
-    char* name = unixName(VktWide(path).c_str());
-    if (!name) return false;
-    const std::string link = name;
+    char* name = unixName ? unixName(VktWide(path).c_str()) : nullptr;
+    if (!name) return "";
+    const std::string unix = name;
     HeapFree(GetProcessHeap(), 0, name);
+    return unix;
+}
+
+bool VktRunUnix(const std::string& command)
+{
     char marker[64];
-    snprintf(marker, sizeof(marker), "/tmp/vkt_link_%lu", GetCurrentProcessId());
-    std::string line = "/bin/sh -c \"ln -s /nonexistent/vkt-nowhere '" + link + "'; touch " + marker + "\"";
+    snprintf(marker, sizeof(marker), "/tmp/vkt_unix_%lu", GetCurrentProcessId());
+    std::string line = "/bin/sh -c \"" + command + "; touch " + marker + "\"";
+    SECURITY_ATTRIBUTES inherit = {sizeof(inherit), nullptr, TRUE};
+    HANDLE none = CreateFileA("NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                              OPEN_EXISTING, 0, nullptr);
     STARTUPINFOA si = {};
     si.cb = sizeof(si);
+    si.dwFlags = STARTF_USESTDHANDLES;
+    si.hStdInput = si.hStdOutput = si.hStdError = none;
     PROCESS_INFORMATION pi = {};
-    if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return false;
+    BOOL started = CreateProcessA(nullptr, &line[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi);
+    if (none != INVALID_HANDLE_VALUE) CloseHandle(none);
+    if (!started) return false;
     if (pi.hThread) CloseHandle(pi.hThread);
     if (pi.hProcess) CloseHandle(pi.hProcess);
     std::string windowsMarker = std::string("Z:") + marker;
@@ -169,6 +179,13 @@ bool VktMakeDanglingLink(const std::string& path)
         Sleep(10);
     }
     DeleteFileA(windowsMarker.c_str());
+    return true;
+}
+
+bool VktMakeDanglingLink(const std::string& path)
+{
+    const std::string link = VktUnixName(path);
+    if (link.empty() || !VktRunUnix("ln -s /nonexistent/vkt-nowhere '" + link + "'")) return false;
     // The name is taken, yet nothing opens by it.
     HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     if (h != INVALID_HANDLE_VALUE) {

@@ -134,6 +134,14 @@ std::string VktReadFile(const std::string& path);
 // The folder's files (not its folders), "name size" each, in name order.
 std::vector<std::string> VktListFiles(const std::string& folder);
 
+// The volume's (Unix) name of a Windows path, through Wine's own export; "" where there is none
+// (not under Wine).
+std::string VktUnixName(const std::string& path);
+
+// A Unix shell command run to its end (Wine starts Unix programs), on the null device so that its
+// end does not take this program's output along; false when it did not start or end in 20 s.
+bool VktRunUnix(const std::string& command);
+
 // A symbolic link of the volume at path (a Windows path) to a place that is not there, as another
 // program may leave one: the system opens nothing by its name. False where it cannot be made (not
 // under Wine).

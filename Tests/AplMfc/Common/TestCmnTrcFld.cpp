@@ -70,37 +70,6 @@ public:
 
 std::string PathOf(const AppMem& text) { return text.pBuffer ? text.pBuffer : ""; }
 
-// A Unix shell command run to its end (Wine starts Unix programs); false when it did not end.
-bool RunUnix(const std::string& command)
-{
-    char marker[64];
-    snprintf(marker, sizeof(marker), "/tmp/vkt_trc_%lu", GetCurrentProcessId());
-    std::string line = "/bin/sh -c \"" + command + "; touch " + marker + "\"";
-    // The command's standard handles are the null device: given this process's, its end took
-    // this process's output with it.
-    SECURITY_ATTRIBUTES inherit = {sizeof(inherit), nullptr, TRUE};
-    HANDLE none = CreateFileA("NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
-                              OPEN_EXISTING, 0, nullptr);
-    STARTUPINFOA si = {};
-    si.cb = sizeof(si);
-    si.dwFlags = STARTF_USESTDHANDLES;
-    si.hStdInput = si.hStdOutput = si.hStdError = none;
-    PROCESS_INFORMATION pi = {};
-    BOOL started = CreateProcessA(nullptr, &line[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi);
-    if (none != INVALID_HANDLE_VALUE) CloseHandle(none);
-    if (!started) return false;
-    if (pi.hThread) CloseHandle(pi.hThread);
-    if (pi.hProcess) CloseHandle(pi.hProcess);
-    std::string windowsMarker = std::string("Z:") + marker;
-    std::replace(windowsMarker.begin(), windowsMarker.end(), '/', '\\');
-    for (DWORD start = GetTickCount(); GetFileAttributesA(windowsMarker.c_str()) == INVALID_FILE_ATTRIBUTES;) {
-        if (GetTickCount() - start > 20000) return false;
-        Sleep(10);
-    }
-    DeleteFileA(windowsMarker.c_str());
-    return true;
-}
-
 // A drive of this test's own prefix: its link in the prefix's dosdevices names a folder; removing
 // the link makes the drive gone for the file system and the shell.
 class LinkedDrive {
@@ -108,22 +77,18 @@ public:
     explicit LinkedDrive(const std::string& folder)
     {
         const char* prefix = getenv("WINEPREFIX");
-        typedef char*(CDECL * UnixName)(LPCWSTR);
-        auto unixName = reinterpret_cast<UnixName>(
-            reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
-        char* target = unixName ? unixName(VktWide(folder).c_str()) : nullptr;
+        const std::string target = VktUnixName(folder);
         DWORD used = GetLogicalDrives();
         char letter = 'Q';
         while (letter < 'Z' && (used & (1u << (letter - 'A')))) ++letter;
-        if (prefix && *prefix && target && letter < 'Z') {
+        if (prefix && *prefix && !target.empty() && letter < 'Z') {
             m_link = std::string(prefix) + "/dosdevices/" + static_cast<char>(letter - 'A' + 'a') + ":";
             m_root = std::string(1, letter) + ":\\";
-            if (!RunUnix("ln -s '" + std::string(target) + "' '" + m_link + "'")) m_link.clear();
+            if (!VktRunUnix("ln -s '" + target + "' '" + m_link + "'")) m_link.clear();
             // The link makes the drive for the file system; the drive list (and so the shell)
             // takes its letters from the device names.
             m_defined = !m_link.empty() && DefineDosDeviceA(0, m_root.substr(0, 2).c_str(), folder.c_str());
         }
-        if (target) HeapFree(GetProcessHeap(), 0, target);
     }
     ~LinkedDrive()
     {
@@ -134,7 +99,7 @@ public:
     const std::string& Root() const { return m_root; }
     bool Remove()
     {
-        bool done = m_link.empty() || RunUnix("rm -f '" + m_link + "'");
+        bool done = m_link.empty() || VktRunUnix("rm -f '" + m_link + "'");
         m_link.clear();
         return done && GetDriveTypeA(m_root.c_str()) == DRIVE_NO_ROOT_DIR;
     }
