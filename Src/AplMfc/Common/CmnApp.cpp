@@ -297,8 +297,13 @@ void CmnApp::NoteReadOnlyDirs()
         where.Format(form, inf.amTmpDir);
         text += "\n\n" + where;
     }
+    AddStartNote(text);
+}
+
+void CmnApp::AddStartNote(const CString& note)
+{
     if (!m_strStartNote.IsEmpty()) m_strStartNote += "\n\n";
-    m_strStartNote += text;
+    m_strStartNote += note;
 }
 
 void CmnApp::ShowStartNotes()
@@ -358,8 +363,7 @@ int CmnApp::InitUsrDir()
         CString form, lost;
         form.LoadString(IDS_CMN_USR_DIR_LOST);
         lost.Format(form, static_cast<const char*>(m_strUsrDirSet), dir);
-        if (!m_strStartNote.IsEmpty()) m_strStartNote += "\n\n";
-        m_strStartNote += lost;
+        AddStartNote(lost);
     }
     return VKE_OK;
 }

@@ -191,6 +191,8 @@ private:
     // UTF-16 with its byte-order mark is rewritten in code page 932; one of binary bytes (NULs)
     // is set aside as "<name>.bad" and the run starts without it, told at the start.
     void PrepareIni();
+    // A note for the start's one box (ShowStartNotes), after those already there.
+    void AddStartNote(const CString& note);
     void ShowStartNotes();
     bool IsToldDir(const char* path) const;
     int InitDiagFiles();

@@ -242,8 +242,7 @@ void CmnApp::PrepareIni()
     CString form, note;
     form.LoadString(IDS_CMN_INI_SET_ASIDE);
     note.Format(form, m_pszProfileName, static_cast<const char*>(aside));
-    if (!m_strStartNote.IsEmpty()) m_strStartNote += "\n\n";
-    m_strStartNote += note;
+    AddStartNote(note);
 }
 
 // ---- Reading ----

@@ -85,6 +85,9 @@ public:
     CString JoinPath(const char* folder, const char* name);
     // The part of a path after its last backslash, a trailing one left out.
     CString GetLastName(const char* path);
+    // The drive ("C:\\") or network share ("\\\\host\\share\\") a full path begins with; empty
+    // for another path. The separators are found by characters (0x5C is a trail byte too).
+    static CString GetPathRoot(const char* path);
     // A file filter's patterns are separated by ';' and meet a file's name only, never its
     // folder's path, where a ';' is an ordinary character. FilterPatterns: the filter's patterns
     // with the blanks round each one and the empty ones left out, ';' between ("" for none), made once;

@@ -138,6 +138,21 @@ CString CmnSub::JoinPath(const char* folder, const char* name)
     return path + name;
 }
 
+CString CmnSub::GetPathRoot(const char* path)
+{
+    const char* p = path;
+    if (p[0] && p[1] == ':') return CString(p, 2) + "\\";
+    if (p[0] != '\\' || p[1] != '\\') return CString();
+    int separators = 0;
+    for (const char* q = p + 2; *q;) {
+        const char* next = ::CharNextExA(932, q, 0);
+        if (next == q) break;
+        if (next - q == 1 && *q == '\\' && ++separators == 2) return CString(p, static_cast<int>(next - p));
+        q = next;
+    }
+    return CString(path) + "\\";
+}
+
 CString CmnSub::GetLastName(const char* path)
 {
     const char* start = path;

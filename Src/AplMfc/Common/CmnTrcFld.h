@@ -176,6 +176,8 @@ private:
     int SelectHistory();
     // 1 when the item is a drive whose drive is not there any more.
     bool IsGoneDrive(HTREEITEM item);
+    // 1 a drive that is there, 0 a drive that is gone, -1 not a drive.
+    int DriveThere(const char* path);
     // The gone drive is dropped once the control's notice is over (see OnDropGone).
     void FoundGone(HTREEITEM item);
     // Every gone drive leaves the tree; 1 when any went.

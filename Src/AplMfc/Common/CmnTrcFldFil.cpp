@@ -421,10 +421,14 @@ bool CmnTrcFld::IsGoneDrive(HTREEITEM item)
          next = theCmnSub.GetItemIdNext(next))
         ++depth;
     if (depth != 2) return false;
-    CString path = theCmnSub.GetPathName(rec->pIdl);
+    return DriveThere(theCmnSub.GetPathName(rec->pIdl)) == 0;
+}
+
+int CmnTrcFld::DriveThere(const char* path)
+{
     int drive = 0, exists = 0;
-    if (path.IsEmpty() || VkeSubIsDrive(Sub(), path, &drive) != VKE_OK || !drive) return false;
-    return VkeSubIsExistPath(Sub(), path, &exists) == VKE_OK && !exists;
+    if (!path || !*path || VkeSubIsDrive(Sub(), path, &drive) != VKE_OK || !drive) return -1;
+    return VkeSubIsExistPath(Sub(), path, &exists) == VKE_OK && exists ? 1 : 0;
 }
 
 // Items are not deleted inside the control's own notice of them: the drop is posted, and the
@@ -489,10 +493,7 @@ CString CmnTrcFld::FirstDrive()
     HTREEITEM computer = ComputerItem();
     for (HTREEITEM item = computer ? GetChildItem(computer) : nullptr; item; item = GetNextSiblingItem(item)) {
         CString path = GetPathName(item);
-        int drive = 0, exists = 0;
-        if (!path.IsEmpty() && VkeSubIsDrive(Sub(), path, &drive) == VKE_OK && drive &&
-            VkeSubIsExistPath(Sub(), path, &exists) == VKE_OK && exists)
-            return path;
+        if (DriveThere(path) == 1) return path;
     }
     return CString();
 }

@@ -39,23 +39,6 @@ bool IsFile(const char* path)
     return path && *path && VkeSubIsNormalFile(Sub(), full, path, sizeof(full), &file) == VKE_OK && file;
 }
 
-// The drive ("C:\\") or network share ("\\\\host\\share\\") a full path begins with; empty for
-// another path. The separators are found by characters (0x5C is a trail byte too).
-CString RootOf(const CString& path)
-{
-    const char* p = path;
-    if (p[0] && p[1] == ':') return CString(p, 2) + "\\";
-    if (p[0] != '\\' || p[1] != '\\') return CString();
-    int separators = 0;
-    for (const char* q = p + 2; *q;) {
-        const char* next = ::CharNextExA(932, q, 0);
-        if (next == q) break;
-        if (next - q == 1 && *q == '\\' && ++separators == 2) return CString(p, static_cast<int>(next - p));
-        q = next;
-    }
-    return path + "\\";
-}
-
 // A file, folder, drive or share the system finds.
 bool IsThere(const char* path) { return ::GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
 
@@ -245,7 +228,7 @@ int DlbPnlFilCmd::RunFilPla()
     if (!in.strPath.IsEmpty()) path = in.strPath;
     if (!IsFile(path)) {
         // A place that is not there is said: its drive or network share, or the folder itself.
-        const CString root = RootOf(path);
+        const CString root = CmnSub::GetPathRoot(path);
         if (!root.IsEmpty() && !IsThere(root)) {
             HalcorApp::MsgPath(IDS_VKA_NO_ROOT, path, MB_OK | MB_ICONEXCLAMATION);
             return VKE_NOT_DONE;

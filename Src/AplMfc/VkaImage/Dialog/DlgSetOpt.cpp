@@ -169,22 +169,12 @@ int DlgSetOpt::InitData() { return ForEachPage("InitData", &DlgSop::SetNewVal); 
 
 namespace {
 
-// The drive or share a full path starts with ("C:\\", "\\\\host\\share\\"); empty for another text.
-CString PathRoot(const char* path)
-{
-    int parts = path[0] == '\\' && path[1] == '\\' ? 4 : (path[0] && path[1] == ':' ? 1 : 0);
-    const char* p = path;
-    for (int seen = 0; *p && seen < parts; p = ::CharNextExA(932, p, 0))
-        if (*p == '\\') ++seen;
-    return parts ? CString(path, static_cast<int>(p - path)) : CString();
-}
-
 // Why dir cannot be made, in words: its drive or share is not there, a file stands in its path,
 // or the error of making the first part of it that is missing (taken away again should it now be
 // made).
 CString WhyNoDir(const char* dir)
 {
-    CString root = PathRoot(dir);
+    CString root = CmnSub::GetPathRoot(dir);
     if (root.IsEmpty() || ::GetFileAttributesA(root) == INVALID_FILE_ATTRIBUTES)
         return theCmnSub.GetMsgStr(IDS_VKA_SOP_NO_ROOT);
     CString missing = dir;
