@@ -234,6 +234,15 @@
 // file), the page has no file (a pasted image not saved; "%s": the page's title).
 #define IDS_VKA_TOOL_NO_ASSOC   32930
 #define IDS_VKA_TOOL_NO_FILE    32931
+// A tool run that cannot go on as asked: no image to give the default tool; a picture whose
+// name holds '%' for a batch-file tool (the command processor would take it as a variable); a
+// page changed since it was saved (OK runs on the saved file); a tool that is no program; the
+// list full ("%d": its capacity).
+#define IDS_VKA_TOOL_NO_IMAGE   32961
+#define IDS_VKA_TOOL_PERCENT    32962
+#define IDS_VKA_TOOL_CHANGED    32963
+#define IDS_VKA_TOOL_NOT_PROG   32964
+#define IDS_VKA_TOOL_FULL       32965
 #define IDS_VKA_NO_ROOT         32940 // "%s": a place whose drive or network share is not there
 #define IDS_VKA_NO_PLACE        32941 // "%s": a place (a folder) that is not there
 // The error report written to the log: with the engine's message for the code, and without.

@@ -2,6 +2,7 @@
 // data check, filter, tools and automatic display over a folder of the test's own.
 #include "TestChildFrm.h"
 #include "ChildViw.h"
+#include "CmnBusy.h"
 #include "CmnImg.h"
 #include "DlbPnlFilCmd.h"
 #include "DlgImg.h"
@@ -564,9 +565,12 @@ TEST_F(FilCmdTest, ToolsStartOnTheImageWithTheFocusBack)
         return VktReadFile(out);
     };
     HWND toolCombo = Panel().CtlWnd(DlbPnlFilCmd::SlotTool);
-    // The default tool without an image does nothing; another tool starts without parameters.
-    VktMsgBox answer({IDOK});
-    EXPECT_EQ(Panel().RunExtTol(), 0);
+    // The default tool without an image says so; another tool starts without parameters.
+    VktMsgBox answer({IDOK, IDOK});
+    List()->SetCurSel(-1);
+    EXPECT_EQ(Panel().RunExtTol(), VKE_NOT_DONE);
+    ASSERT_EQ(answer.Count(), 1);
+    EXPECT_EQ(answer.Seen()[0].text, std::string(theCmnSub.GetMsgStr(IDS_VKA_TOOL_NO_IMAGE)));
     SendMessageA(toolCombo, CB_SETCURSEL, 1, 0);
     Panel().SendMessage(WM_COMMAND, MAKEWPARAM(IDC_FILCMD_TOOL, CBN_SELCHANGE), reinterpret_cast<LPARAM>(toolCombo));
     EXPECT_EQ(theAppInf.pciEti.iIdxPathName, 0);
@@ -584,7 +588,7 @@ TEST_F(FilCmdTest, ToolsStartOnTheImageWithTheFocusBack)
     EXPECT_TRUE(VktPumpUntil([area] { return ::GetFocus() == area; }, 10000)) << "the focus back on the page";
     text = lines(2);
     EXPECT_NE(text.find("\"" + (dir / "a & b.bmp") + "\""), std::string::npos) << text;
-    EXPECT_EQ(answer.Count(), 0);
+    EXPECT_EQ(answer.Count(), 1);
     // A tool since gone: one message with its path.
     DeleteFileA(out.c_str());
     theAppInf.pciEti.iCurPathName = 2;
@@ -593,8 +597,8 @@ TEST_F(FilCmdTest, ToolsStartOnTheImageWithTheFocusBack)
     SendMessageA(toolCombo, CB_SETCURSEL, 2, 0);
     Panel().SendMessage(WM_COMMAND, MAKEWPARAM(IDC_FILCMD_TOOL, CBN_SELCHANGE), reinterpret_cast<LPARAM>(toolCombo));
     EXPECT_EQ(Panel().RunExtTol(), VKE_ERR_SYSTEM);
-    ASSERT_EQ(answer.Count(), 1);
-    EXPECT_EQ(answer.Seen()[0].text, "ファイルが見つかりません。\n\n" + (dir / "gone.exe"));
+    ASSERT_EQ(answer.Count(), 2);
+    EXPECT_EQ(answer.Seen()[1].text, "ファイルが見つかりません。\n\n" + (dir / "gone.exe"));
 }
 
 // A tool does not run on a page without a file, and says so; a file no program is set for is
@@ -628,6 +632,123 @@ TEST_F(FilCmdTest, ToolsSayWhyTheyDoNotRun)
     EXPECT_EQ(answer.Seen()[2].text, noFile);
     VktPump(200);
     EXPECT_EQ(GetFileAttributesA(out.c_str()), INVALID_FILE_ATTRIBUTES) << "no tool started";
+}
+
+// Two tools of one file name in two folders: the line picked is the tool run and deleted.
+TEST_F(FilCmdTest, TheToolPickedIsTheOneUsedWhenTwoShareAName)
+{
+    const std::string tool = VktBesideExe("..\\VktTool.exe");
+    for (const char* folder : {"x", "y"}) {
+        ASSERT_TRUE(CreateDirectoryA((dir / folder).c_str(), nullptr));
+        ASSERT_TRUE(CopyFileA(tool.c_str(), (dir / (std::string(folder) + "\\VktTool.exe")).c_str(), FALSE));
+    }
+    MakeBmpFile(dir / "p.bmp", 8, 8, RGB(255, 0, 0), RGB(0, 0, 255));
+    Put("PciEti_iCurPathName", "2");
+    Put("PciEti_amPathName_1", (dir / "x\\VktTool.exe").c_str());
+    Put("PciEti_amPathName_2", (dir / "y\\VktTool.exe").c_str());
+    RunIn(dir.Path());
+    ASSERT_EQ(app->GetChildViw()->OpenPageByPth((dir / "p.bmp").c_str(), 0, 0), 0);
+    HWND combo = Panel().CtlWnd(DlbPnlFilCmd::SlotTool);
+    SendMessageA(combo, CB_SETCURSEL, 2, 0);
+    Panel().SendMessage(WM_COMMAND, MAKEWPARAM(IDC_FILCMD_TOOL, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+    ASSERT_EQ(CtlText(DlbPnlFilCmd::SlotTool), "VktTool.exe");
+    CString path;
+    int entry = -1;
+    ASSERT_EQ(Panel().GetCmbPath(DlbPnlFilCmd::SlotTool, &path, &entry), 0);
+    EXPECT_EQ(entry, 1);
+    EXPECT_EQ(Panel().RunExtTol(), 0);
+    EXPECT_TRUE(VktPumpUntil([&] { return !VktReadFile(dir / "y\\VktTool.txt").empty(); }, 10000));
+    EXPECT_EQ(VktReadFile(dir / "x\\VktTool.txt"), "") << "the other tool of that name";
+    SendMessageA(combo, CB_SETCURSEL, 2, 0);
+    Panel().SendMessage(WM_COMMAND, MAKEWPARAM(IDC_FILCMD_TOOL, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+    EXPECT_EQ(Panel().DelExtTol(), 0);
+    VkaPthLst tools = VkaPthLst::Eti();
+    ASSERT_EQ(tools.Count(), 1);
+    EXPECT_EQ(std::string(tools.At(0)), dir / "x\\VktTool.exe");
+}
+
+// What a tool cannot be given is said, and nothing starts: no image for the default tool, a
+// name holding '%' for a batch file, a tool that is a document or a folder, a changed page
+// unless its saved file is what is wanted; the file selected in the list is the image when
+// nothing shows one; a run while the program is busy comes once after; a full list is said.
+TEST_F(FilCmdTest, ToolsSayWhatTheyCannotRunOn)
+{
+    const std::string tool = VktBesideExe("..\\VktTool.exe"), out = VktBesideExe("..\\VktTool.txt");
+    DeleteFileA(out.c_str());
+    const std::string odd = dir / "a%CD%b.bmp", batch = dir / "tool.bat", text = dir / "notes.txt";
+    MakeBmpFile(odd, 8, 8, RGB(255, 0, 0), RGB(0, 0, 255));
+    MakeBmpFile(dir / "p.bmp", 8, 8, RGB(0, 255, 0), RGB(0, 0, 255));
+    ASSERT_TRUE(VktWriteFile(batch, "@echo %1>>\"%~dp0batch.txt\"\r\n"));
+    ASSERT_TRUE(VktWriteFile(text, "text"));
+    ASSERT_TRUE(CreateDirectoryA((dir / "folder").c_str(), nullptr));
+    Put("PciEti_iCntPathName", "4");
+    Put("PciEti_iCurPathName", "4");
+    const std::string tools[] = {tool, batch, text, dir / "folder"};
+    for (int i = 0; i < 4; ++i) Put(("PciEti_amPathName_" + std::to_string(i + 1)).c_str(), tools[i].c_str());
+    RunIn(dir.Path());
+    HWND combo = Panel().CtlWnd(DlbPnlFilCmd::SlotTool);
+    auto pick = [&](int line) {
+        SendMessageA(combo, CB_SETCURSEL, line, 0);
+        Panel().SendMessage(WM_COMMAND, MAKEWPARAM(IDC_FILCMD_TOOL, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+    };
+    auto said = [](int id, const std::string& path) {
+        CString text;
+        text.Format(theCmnSub.GetMsgStr(id), path.c_str());
+        return std::string(text);
+    };
+    auto lines = [&] {
+        std::string all = VktReadFile(out);
+        return std::count(all.begin(), all.end(), '\n');
+    };
+    VktMsgBox answer({IDOK, IDOK, IDOK, IDOK, IDCANCEL, IDOK, IDOK});
+    // Nothing open, nothing selected: the default tool says so.
+    List()->SetCurSel(-1);
+    EXPECT_EQ(Panel().RunExtTol(), VKE_NOT_DONE);
+    // The picture selected in the list, shown nowhere, is the image.
+    int item = -1;
+    ASSERT_EQ(List()->Search(odd.c_str(), &item), 0);
+    List()->SetCurSel(item);
+    VktPump(50);
+    pick(2);
+    EXPECT_EQ(Panel().RunExtTol(), VKE_NOT_DONE) << "a batch file";
+    pick(3);
+    EXPECT_EQ(Panel().RunExtTol(), VKE_NOT_DONE) << "a document";
+    pick(4);
+    EXPECT_EQ(Panel().RunExtTol(), VKE_NOT_DONE) << "a folder";
+    pick(1);
+    EXPECT_EQ(Panel().RunExtTol(), 0);
+    EXPECT_TRUE(VktPumpUntil([&] { return lines() == 1; }, 10000));
+    EXPECT_NE(VktReadFile(out).find("\"" + odd + "\""), std::string::npos) << VktReadFile(out);
+    // A page changed and not saved: Cancel keeps the tool back, OK gives it the saved file.
+    ASSERT_EQ(app->GetChildViw()->OpenPageByPth((dir / "p.bmp").c_str(), 0, 0), 0);
+    ASSERT_EQ(app->GetChildViw()->GetImgPage(0)->SetModifiedFlag(1), 0);
+    EXPECT_EQ(Panel().RunExtTol(), VKE_NOT_DONE);
+    EXPECT_EQ(Panel().RunExtTol(), 0);
+    EXPECT_TRUE(VktPumpUntil([&] { return lines() == 2; }, 10000));
+    ASSERT_EQ(app->GetChildViw()->GetImgPage(0)->SetModifiedFlag(0), 0);
+    // Asked twice while a dialog stands: it runs once, after.
+    {
+        CmnModal modal;
+        EXPECT_EQ(Panel().RunExtTol(), VKE_NOT_DONE);
+        EXPECT_EQ(Panel().RunExtTol(), VKE_NOT_DONE);
+        VktPump(300);
+        EXPECT_EQ(lines(), 2) << "not while the dialog stands";
+    }
+    EXPECT_TRUE(VktPumpUntil([&] { return lines() == 3; }, 10000));
+    VktPump(300);
+    EXPECT_EQ(lines(), 3);
+    // The list is full.
+    EXPECT_EQ(Panel().AddExtTol(), VKE_NOT_DONE);
+    EXPECT_EQ(GetFileAttributesA((dir / "batch.txt").c_str()), INVALID_FILE_ATTRIBUTES) << "the batch file never ran";
+    ASSERT_EQ(answer.Count(), 7);
+    const std::vector<std::string> expected = {
+        std::string(theCmnSub.GetMsgStr(IDS_VKA_TOOL_NO_IMAGE)), said(IDS_VKA_TOOL_PERCENT, odd),
+        said(IDS_VKA_TOOL_NOT_PROG, text), said(IDS_VKA_TOOL_NOT_PROG, dir / "folder"),
+        said(IDS_VKA_TOOL_CHANGED, dir / "p.bmp"), said(IDS_VKA_TOOL_CHANGED, dir / "p.bmp"),
+        "外部ツールは 4 個まで登録できます。 一つ削除してから追加して下さい。"};
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(answer.Seen()[i].text, expected[i]) << i;
+    EXPECT_NE(answer.Seen()[2].text.find("プログラムではありません"), std::string::npos);
+    EXPECT_NE(answer.Seen()[1].text.find("名前に % を含む"), std::string::npos);
 }
 
 TEST_F(FilCmdTest, TheTreesFoldersMakeTheHistory)

@@ -314,7 +314,7 @@ int DlbPnlFilCmd::IsPanelCmdEnabled(UINT id)
     case IDC_FILCMD_PLACHG:
     case IDC_FILCMD_PLADEL: return favShown && favorites.Count() > 0;
     case IDC_FILCMD_TOLRUN: return 1;
-    case IDC_FILCMD_TOLADD: return !tools.IsFull();
+    case IDC_FILCMD_TOLADD: return 1; // a full list is said
     case IDC_FILCMD_TOLCHG:
     case IDC_FILCMD_TOLDEL: return tools.Count() > 0 && tools.Index() >= 0;
     default: return 0;

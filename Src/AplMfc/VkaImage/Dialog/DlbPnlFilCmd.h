@@ -72,6 +72,8 @@ public:
     int GetCmbPath(int slot, CString* path, int* entry);
     // The combo's line equal to text byte for byte, -1 when none.
     int ExactLine(int slot, const char* text);
+    // The line of the list's selected entry when the combo shows its name, else ExactLine.
+    int PickedLine(int slot, const char* text);
     int RemoveCmbEntry(class VkaPthLst* list, int slot);
     // A relative place (no backslash) on its base: the folder tree's folder, else strOpnDir, else
     // strCurDir, joined by one backslash.
@@ -85,9 +87,16 @@ public:
     int ChgExtTol();
     int DelExtTol();
     // The image path a tool is run on: the origin (preview panel or image page), else the tab
-    // view's current image page, else the shown preview panel's image. A page that has no file
-    // (a pasted image not saved) gives no path and its title in *unnamed.
-    CString GetToolImage(CString* unnamed = nullptr);
+    // view's current image page, else the shown preview panel's image, else the file selected
+    // in the shown file list. A page that has no file (a pasted image not saved) gives no path
+    // and its title in *unnamed; a page changed since it was saved its path in *changed.
+    CString GetToolImage(CString* unnamed = nullptr, CString* changed = nullptr);
+    // Whether tool (empty: the default tool) may run on image, said when not: a page without
+    // its file, an image gone, no image for the default tool, a tool that is no program, a name
+    // holding '%' for a batch file, a changed page not confirmed. 0, else 1.
+    int CheckToolRun(const CString& tool, const CString& image, const CString& unnamed, const CString& changed);
+    // A run asked while the program is busy waits (CmnBusy) once, with its origin.
+    int PutOffTool();
 
     // ---- Automatic display ----
     // Mode 2 the file list, 3 the tab pages: 0 started (or one item shown), 1 nothing to show
@@ -156,6 +165,7 @@ private:
     UINT_PTR m_uTimer;
     HWND m_hOrgWnd; // the panel or dialog whose control had the focus before the run-tool button
     HWND m_hOrgCtl; // that control
+    bool m_bToolKept = false; // a tool run waits for the program to be free
     CMenu m_menuPnl;
     WNDPROC m_pfnPrev[SlotCnt]; // each control's procedure before the panel's
 };

@@ -4,6 +4,8 @@
 #include "DlbPnlFilCmd.h"
 #include "ChildFrm.h"
 #include "ChildViw.h"
+#include "CmnBusy.h"
+#include "CmnLscFil.h"
 #include "CmnNam.h"
 #include "DlbPnlPrv.h"
 #include "DlgImg.h"
@@ -61,6 +63,30 @@ CString BrowseFolder(const char* start)
     return theCmnSub.SelectDirectory(FrameWnd(), at, 0, kBrowseFlags);
 }
 
+// The extension of path's last name ("" when none). A '.' is never a trail byte.
+CString Extension(const CString& path)
+{
+    const CString name = LastName(path);
+    const char* dot = strrchr(name, '.');
+    return dot ? CString(dot) : CString();
+}
+
+bool HasExtension(const CString& path, std::initializer_list<const char*> extensions)
+{
+    const CString ext = Extension(path);
+    for (const char* e : extensions)
+        if (_stricmp(ext, e) == 0) return true;
+    return false;
+}
+
+// A file the shell starts as a program. Anything else it would open with another program (a
+// document) or show (a folder), so it is no tool.
+bool IsProgram(const CString& path) { return IsFile(path) && HasExtension(path, {".exe", ".com", ".bat", ".cmd"}); }
+
+// The command processor runs a batch file and expands every "%...%" of its command line, quoted
+// or not, so a name holding '%' would reach it as another name.
+bool IsBatch(const CString& path) { return HasExtension(path, {".bat", ".cmd"}); }
+
 // The tool dialog, started in folder (none: the system's choice).
 CString BrowseTool(const char* folder)
 {
@@ -73,6 +99,16 @@ CString BrowseTool(const char* folder)
     dialog.m_ofn.nFilterIndex = 1;
     dialog.m_ofn.lpstrInitialDir = folder && *folder ? folder : nullptr;
     return dialog.DoModal() == 1 ? CString(name) : CString();
+}
+
+// The tool dialog until it gives a program or nothing: anything else chosen is named, and the
+// dialog opens again in its folder.
+CString BrowseProgram(const char* folder)
+{
+    for (CString path = BrowseTool(folder);; path = BrowseTool(FolderOf(path))) {
+        if (path.IsEmpty() || IsProgram(path)) return path;
+        HalcorApp::MsgPath(IDS_VKA_TOOL_NOT_PROG, path, MB_OK | MB_ICONEXCLAMATION);
+    }
 }
 
 // A file the shell did not open (what ShellExecute answered): one message with its path, saying
@@ -167,12 +203,25 @@ int DlbPnlFilCmd::GetCmbPath(int slot, CString* path, int* entry)
         return VKE_ERR_NOT_FOUND;
     }
     *path = text;
-    const int line = ExactLine(slot, text), first = slot == SlotTool ? 1 : 0;
+    const int line = PickedLine(slot, text), first = slot == SlotTool ? 1 : 0;
     if (line < first) return VKE_OK;
     VkaPthLst list = slot == SlotTool ? VkaPthLst::Eti() : VkaPthLst::Fpi(ShownList());
     *entry = line - first;
     *path = list.At(*entry);
     return VKE_OK;
+}
+
+int DlbPnlFilCmd::PickedLine(int slot, const char* text)
+{
+    // Two entries may show one name (the same file name in two folders): the entry picked last
+    // (the list's selected one) is meant while the box still shows its name. The box's own
+    // selection cannot tell: setting its text selects the first line equal to it.
+    int picked = -1;
+    if (slot == SlotTool) picked = VkaPthLst::Eti().Index() + 1;
+    else if (ShownList() >= 0) picked = VkaPthLst::Fpi(ShownList()).Index();
+    char shown[CmnPathSize] = {};
+    LineText(slot, picked, shown, sizeof(shown));
+    return picked >= 0 && strcmp(shown, text) == 0 ? picked : ExactLine(slot, text);
 }
 
 int DlbPnlFilCmd::ExactLine(int slot, const char* text)
@@ -300,13 +349,14 @@ int DlbPnlFilCmd::RemoveCmbEntry(VkaPthLst* list, int slot)
 
 // ---- Tools ----
 
-CString DlbPnlFilCmd::GetToolImage(CString* unnamed)
+CString DlbPnlFilCmd::GetToolImage(CString* unnamed, CString* changed)
 {
     HalcorApp* app = HalcorGetApp();
     if (unnamed) unnamed->Empty();
+    if (changed) changed->Empty();
     if (!app) return CString();
     DlbPnlPrv* preview = app->GetPnlPrv();
-    CWnd* origin = m_hOrgWnd ? CWnd::FromHandlePermanent(m_hOrgWnd) : nullptr;
+    CWnd* origin = m_hOrgWnd && ::IsWindow(m_hOrgWnd) ? CWnd::FromHandlePermanent(m_hOrgWnd) : nullptr;
     if (origin && origin == preview) return preview->GetPathName();
     DlgImg* page = DYNAMIC_DOWNCAST(DlgImg, origin);
     HalcorViw* view = app->GetChildViw();
@@ -314,51 +364,92 @@ CString DlbPnlFilCmd::GetToolImage(CString* unnamed)
     if (!page && view && view->GetCurSel(&current) == VKE_OK && current >= 0) page = view->GetImgPage(current);
     if (page) {
         if (unnamed && !page->IsNamed()) *unnamed = page->GetTitle();
+        if (changed && page->IsNamed() && page->GetModifiedFlag() == 1) *changed = page->GetPathName();
         return page->GetPathName();
     }
     int shown = 0;
     app->IsPnlPrv(&shown);
-    return shown && preview ? preview->GetPathName() : CString();
+    if (shown && preview && !preview->GetPathName().IsEmpty()) return preview->GetPathName();
+    // Nothing shown: the file selected in the shown file list.
+    CmnLscFil* list = VisibleFileList();
+    int selected = 0, folder = 0;
+    const CString path = list ? list->IsSelected(&selected, &folder) : CString();
+    return selected && IsFile(path) ? path : CString();
+}
+
+int DlbPnlFilCmd::PutOffTool()
+{
+    // One run waits, with the window it was asked from.
+    if (m_bToolKept) return VKE_NOT_DONE;
+    const HWND origin = m_hOrgWnd, back = m_hOrgCtl;
+    m_hOrgWnd = m_hOrgCtl = nullptr;
+    m_bToolKept = theCmnBusy.PutOffWork([this, origin, back] {
+        m_bToolKept = false;
+        m_hOrgWnd = origin;
+        m_hOrgCtl = back;
+        RunExtTol();
+    });
+    return VKE_NOT_DONE;
 }
 
 int DlbPnlFilCmd::RunExtTol()
 {
     HalcorApp* app = HalcorGetApp();
     if (!m_bInit || !app || !app->GetChildViw()) return VKE_NOT_DONE;
+    // While files open, a print runs or a dialog stands, the run comes once the program is free.
+    if (!theCmnBusy.IsFree()) return PutOffTool();
     HWND back = m_hOrgCtl;
-    CString tool, unnamed, image = GetToolImage(&unnamed);
+    CString tool, unnamed, changed, image = GetToolImage(&unnamed, &changed);
     int entry = -1, rc = GetCmbPath(SlotTool, &tool, &entry);
     m_hOrgWnd = m_hOrgCtl = nullptr;
     if (rc != VKE_OK) return rc;
     VkaPthLst tools = VkaPthLst::Eti();
     bool dflTool = entry < 0 && ExactLine(SlotTool, tool) == 0;
     if (entry >= 0) tools.Select(entry);
-    CString quoted = "\"" + image + "\"";
-    rc = VKE_OK;
-    // A page without its file (a pasted image not saved, a file gone since) is told: a tool
-    // started without it would not show that page's image. With no page at all the default
-    // tool has nothing to open and another tool starts without a file.
-    if (!unnamed.IsEmpty()) {
-        HalcorApp::MsgPath(IDS_VKA_TOOL_NO_FILE, unnamed, MB_OK | MB_ICONEXCLAMATION);
-        rc = VKE_NOT_DONE;
-    } else if (!image.IsEmpty() && !IsFile(image)) {
-        HalcorApp::MsgPath(IDS_VKA_NOT_FOUND, image, MB_OK | MB_ICONEXCLAMATION);
-        rc = VKE_NOT_DONE;
-    } else if (!dflTool) {
-        if (!ShellRun(tool, image.IsEmpty() ? nullptr : static_cast<const char*>(quoted), tool)) rc = VKE_ERR_SYSTEM;
-    } else if (!image.IsEmpty() && !ShellRun(quoted, nullptr, image)) {
-        rc = VKE_ERR_SYSTEM;
+    rc = CheckToolRun(dflTool ? CString() : tool, image, unnamed, changed);
+    if (rc == VKE_OK) {
+        CString quoted = "\"" + image + "\"";
+        if (!dflTool && !ShellRun(tool, image.IsEmpty() ? nullptr : static_cast<const char*>(quoted), tool)) rc = VKE_ERR_SYSTEM;
+        else if (dflTool && !ShellRun(quoted, nullptr, image)) rc = VKE_ERR_SYSTEM;
     }
     if (back && ::IsWindow(back)) theCmnSub.SetFocusWnd(back);
     return rc;
 }
 
+int DlbPnlFilCmd::CheckToolRun(const CString& tool, const CString& image, const CString& unnamed, const CString& changed)
+{
+    const UINT warn = MB_OK | MB_ICONEXCLAMATION;
+    // A page without its file (a pasted image not saved, a file gone since) is told: a tool
+    // started without it would not show that page's image. With no image at all the default
+    // tool has nothing to open; another tool starts without a file.
+    if (!unnamed.IsEmpty()) return HalcorApp::MsgPath(IDS_VKA_TOOL_NO_FILE, unnamed, warn), VKE_NOT_DONE;
+    if (!image.IsEmpty() && !IsFile(image)) return HalcorApp::MsgPath(IDS_VKA_NOT_FOUND, image, warn), VKE_NOT_DONE;
+    if (tool.IsEmpty() && image.IsEmpty()) return theCmnSub.MsgBoxById(IDS_VKA_TOOL_NO_IMAGE, warn), VKE_NOT_DONE;
+    // A tool that is there but no program would open something else; one not there is named by
+    // the shell's answer.
+    if (!tool.IsEmpty() && IsThere(tool) && !IsProgram(tool))
+        return HalcorApp::MsgPath(IDS_VKA_TOOL_NOT_PROG, tool, warn), VKE_NOT_DONE;
+    if (!tool.IsEmpty() && IsBatch(tool) && strchr(image, '%'))
+        return HalcorApp::MsgPath(IDS_VKA_TOOL_PERCENT, image, warn), VKE_NOT_DONE;
+    // The tool reads the file: a page changed since it was saved is not what it gets.
+    if (!changed.IsEmpty() &&
+        HalcorApp::MsgPath(IDS_VKA_TOOL_CHANGED, changed, MB_OKCANCEL | MB_ICONINFORMATION) != IDOK)
+        return VKE_NOT_DONE;
+    return VKE_OK;
+}
+
 int DlbPnlFilCmd::AddExtTol()
 {
     VkaPthLst tools = VkaPthLst::Eti();
-    if (!m_bInit || tools.IsFull()) return VKE_NOT_DONE;
+    if (!m_bInit) return VKE_NOT_DONE;
+    if (tools.IsFull()) {
+        CString text;
+        text.Format(theCmnSub.GetMsgStr(IDS_VKA_TOOL_FULL), tools.Capacity());
+        theCmnSub.MsgBox(text, MB_OK | MB_ICONEXCLAMATION);
+        return VKE_NOT_DONE;
+    }
     CString path;
-    if (tools.Choose(BrowseTool, FolderOf(tools.Selected()), &path) != VKE_OK) return VKE_NOT_DONE;
+    if (tools.Choose(BrowseProgram, FolderOf(tools.Selected()), &path) != VKE_OK) return VKE_NOT_DONE;
     int rc = tools.Append(path);
     SetCmbExtTol();
     return rc < 0 ? Fail("AddExtTol", rc) : VKE_OK;
@@ -372,7 +463,7 @@ int DlbPnlFilCmd::ChgExtTol()
     int entry = -1;
     if (GetCmbPath(SlotTool, &old, &entry) != VKE_OK) return VKE_ERR_NOT_FOUND;
     if (entry < 0) return theCmnSub.ShowMsgAndFocus(CtlWnd(SlotTool), VKE_ERR_NOT_FOUND), VKE_ERR_NOT_FOUND;
-    if (tools.Choose(BrowseTool, FolderOf(old), &path) != VKE_OK) return VKE_NOT_DONE;
+    if (tools.Choose(BrowseProgram, FolderOf(old), &path) != VKE_OK) return VKE_NOT_DONE;
     int rc = tools.Replace(entry, path);
     SetCmbExtTol();
     return rc < 0 ? Fail("ChgExtTol", rc) : VKE_OK;
