@@ -55,6 +55,13 @@
 //                            by a window of this process
 //   VktWin copy-files FOLDER every file of the folder onto the clipboard as a dropped-file list
 //                            (the shell's copy), owned by a window of this process
+//   VktWin copy-each FOLDER  each file of the folder onto the clipboard as a dropped-file list of
+//                            its own, one copy after another as fast as the clipboard takes them
+//   VktWin copy-dibs N       N different bitmaps (i + 1 pixels wide, 4 high) onto the clipboard,
+//                            one after another as fast as the clipboard takes them
+//   VktWin copy-bad KIND     a damaged bitmap onto the clipboard: "empty" one promised and never
+//                            given (no bytes), "short" a header promising 100 x 100 pixels
+//                            followed by 16 bytes
 //   VktWin copy-text TEXT    the text onto the clipboard as wide text (a name code page 932 cannot
 //                            write stays whole), as another program copies it
 //   VktWin save-bitmap PATH  the clipboard's device-independent bitmap written as a bitmap file
@@ -511,6 +518,9 @@ int Escape(HWND dialog, bool whenGreyed)
     return 0;
 }
 
+// Puts the block on the clipboard for a window of this process, which stays 500 ms to answer;
+// no block: the format is promised (delayed rendering) and never rendered, so that a program
+// reading it finds no bytes behind it.
 int CopyBlock(UINT format, HGLOBAL block)
 {
     HWND owner = CreateWindowExA(0, "STATIC", "VktWin", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
@@ -521,10 +531,10 @@ int CopyBlock(UINT format, HGLOBAL block)
             continue;
         }
         EmptyClipboard();
-        done = SetClipboardData(format, block) != nullptr;
+        done = SetClipboardData(format, block) != nullptr || !block;
         CloseClipboard();
     }
-    if (!done) GlobalFree(block);
+    if (!done && block) GlobalFree(block);
     MSG msg;
     for (DWORD start = GetTickCount(); GetTickCount() - start < 500;) {
         while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
@@ -534,17 +544,91 @@ int CopyBlock(UINT format, HGLOBAL block)
     return done ? 0 : 1;
 }
 
-// Puts every file of the folder on the clipboard as a dropped-file list, as the shell copies them.
-int CopyFiles(const char* folder)
+// The files of the folder, full paths in the order listed.
+std::vector<std::string> FilesOf(const char* folder)
 {
     std::vector<std::string> paths;
     WIN32_FIND_DATAA data;
     HANDLE find = FindFirstFileA((std::string(folder) + "\\*").c_str(), &data);
-    if (find == INVALID_HANDLE_VALUE) return 1;
+    if (find == INVALID_HANDLE_VALUE) return paths;
     do {
         if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) paths.push_back(std::string(folder) + "\\" + data.cFileName);
     } while (FindNextFileA(find, &data));
     FindClose(find);
+    return paths;
+}
+
+// Puts each block on the clipboard in turn for a window of this process, each copy right after
+// the one before (no pause between them): the blocks the clipboard did not take are freed.
+int CopyFast(UINT format, const std::vector<HGLOBAL>& blocks)
+{
+    HWND owner = CreateWindowExA(0, "STATIC", "VktWin", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    int failed = 0;
+    for (HGLOBAL block : blocks) {
+        bool done = false;
+        for (int i = 0; i < 100 && !done; ++i) {
+            if (!OpenClipboard(owner)) {
+                Sleep(5);
+                continue;
+            }
+            EmptyClipboard();
+            done = SetClipboardData(format, block) != nullptr;
+            CloseClipboard();
+        }
+        if (!done) {
+            GlobalFree(block);
+            ++failed;
+        }
+    }
+    MSG msg;
+    for (DWORD start = GetTickCount(); GetTickCount() - start < 500;) {
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+        Sleep(10);
+    }
+    DestroyWindow(owner);
+    return failed ? 1 : 0;
+}
+
+int CopyEach(const char* folder)
+{
+    std::vector<HGLOBAL> blocks;
+    for (const std::string& path : FilesOf(folder)) blocks.push_back(VktDropList(std::vector<std::string>{path}));
+    return blocks.empty() ? 1 : CopyFast(CF_HDROP, blocks);
+}
+
+// A packed 24-bit DIB width x height of one grey, its rows cut to keep bytes of them (-1: all).
+HGLOBAL PackedDib(int width, int height, BYTE grey, int keep = -1)
+{
+    const int row = (width * 3 + 3) & ~3;
+    const int rows = keep < 0 ? row * height : keep;
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, sizeof(BITMAPINFOHEADER) + rows);
+    BYTE* p = static_cast<BYTE*>(GlobalLock(block));
+    BITMAPINFOHEADER head = {sizeof(head), width, height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+    memcpy(p, &head, sizeof(head));
+    memset(p + sizeof(head), grey, static_cast<size_t>(rows));
+    GlobalUnlock(block);
+    return block;
+}
+
+int CopyDibs(int count)
+{
+    std::vector<HGLOBAL> blocks;
+    for (int i = 0; i < count; ++i) blocks.push_back(PackedDib(i + 1, 4, static_cast<BYTE>(i)));
+    return count > 0 ? CopyFast(CF_DIB, blocks) : 1;
+}
+
+int CopyBad(const char* kind)
+{
+    if (strcmp(kind, "short") == 0) return CopyBlock(CF_DIB, PackedDib(100, 100, 0x80, 16));
+    if (strcmp(kind, "empty") == 0) return CopyBlock(CF_DIB, nullptr);
+    return 1;
+}
+
+// Puts every file of the folder on the clipboard as a dropped-file list, as the shell copies them.
+int CopyFiles(const char* folder)
+{
+    std::vector<std::string> paths = FilesOf(folder);
+    if (paths.empty()) return 1;
     return CopyBlock(CF_HDROP, VktDropList(paths));
 }
 
@@ -617,6 +701,9 @@ int main(int argc, char** argv)
     }
     if (verb == "copy-bitmap") return CopyBitmap();
     if (verb == "copy-files" && argc > 2) return CopyFiles(argv[2]);
+    if (verb == "copy-each" && argc > 2) return CopyEach(argv[2]);
+    if (verb == "copy-dibs" && argc > 2) return CopyDibs(atoi(argv[2]));
+    if (verb == "copy-bad" && argc > 2) return CopyBad(argv[2]);
     if (verb == "copy-text" && argc > 2) return CopyText(2);
     if (verb == "save-bitmap" && argc > 2) return SaveBitmap(argv[2]);
     if (verb == "foreground") {

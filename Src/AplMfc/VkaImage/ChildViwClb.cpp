@@ -2,7 +2,6 @@
 // lists copied by other programs opened as pages, the chain kept whole.
 #define CMN_MODULE "Src\\AplMfc\\VkaImage\\ChildViw"
 #include "ChildViw.h"
-#include "CmnBusy.h"
 #include "CmnDlb.h"
 #include "CmnWin.h"
 #include "DlgImg.h"
@@ -63,13 +62,9 @@ bool ChildViw::IsProgramWindow(HWND owner)
 
 int ChildViw::PasteFromMonitor()
 {
-    HalcorApp* app = HalcorGetApp();
     // A copy made while the program is busy (a modal dialog stands, files are opening, a wait
     // answers other threads) is kept as it is now and opens once the program is free.
-    if (!theCmnBusy.IsFree()) return app->PutOffClipboard(m_hWnd);
-    CWnd* frame = app->GetMainFrame();
-    if (frame && frame->IsIconic()) frame->ShowWindow(SW_RESTORE);
-    return PasteAsPages();
+    return HalcorGetApp()->OpenClipboardCopy(m_hWnd, false);
 }
 
 int ChildViw::PasteAsPages()

@@ -14,6 +14,7 @@
 #include "DlgOpnSts.h"
 #include "VkaAppInf.h"
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -187,10 +188,30 @@ public:
     virtual int PasteDropFiles(HWND wnd, int pasted, int quiet, int* count);
     // The clipboard's image on a new page; 1 while files are being opened.
     virtual int PasteDIB(HWND wnd);
-    // Another program's copy that comes while the program is busy: what the clipboard holds now
-    // (a file list's names, an image) is kept and opens, as the monitor's paste, once the program
-    // is free. 1 when the clipboard holds neither.
-    int PutOffClipboard(HWND wnd);
+    // Another program's copy that the clipboard monitor is told of: what the clipboard holds (a
+    // file list's names, an image) is taken under one opening with the clipboard's sequence
+    // number, and each number is taken once, so a copy opens once however many notices come and
+    // however late; a copy replaced before it could be read is not seen. It opens now (the frame
+    // restored), or once the program is free when busy is set or the program is busy. 1 when
+    // there is nothing new to open.
+    int OpenClipboardCopy(HWND wnd, bool busy);
+    int PutOffClipboard(HWND wnd) { return OpenClipboardCopy(wnd, true); }
+    // What the clipboard held when it was read: its sequence number, a file list's names or a
+    // copy of its image (a packed DIB; none when the clipboard named an image but held no bytes).
+    struct ClbCopy {
+        DWORD dwSeq = 0;
+        bool bImage = false;
+        std::vector<std::wstring> names;
+        std::shared_ptr<void> dib;
+    };
+    // The clipboard read into *copy under one opening (its image alone when image is set): 0, 1
+    // when it holds no file list and no image, -4 when it cannot be opened or copied.
+    static int TakeClipboard(HWND wnd, bool image, ClbCopy* copy);
+    // A copy taken opens as the monitor's paste: the file list, or the image on a new page (one
+    // without bytes or damaged is said as such); the current page takes the focus.
+    virtual int OpenClbCopy(const ClbCopy& copy);
+    // The image of a copy taken on a new page; one without bytes is said as such.
+    int PasteClbImage(const ClbCopy& copy);
     // Opens the files named on the command line (the program's name first), its arguments wide
     // as the system holds them (CommandLineToArgvW), each through the gate of names coming in; a
     // switch "-i" ("-il", "-ik", "-ilk", "-ikl"; "/" too) reads the first named file as open
@@ -362,9 +383,13 @@ private:
     HANDLE m_hThrStart = nullptr;
     HANDLE m_hThrStop = nullptr;
     int m_bOpening = 0;
+    // The clipboard's last sequence number the monitor took (valid when set).
+    DWORD m_dwClbTaken = 0;
+    bool m_bClbTaken = false;
     int m_bNoOpnSts = 0; // the thread ended without its dialog: the batch goes on without one
     int m_iCntPagAdd = 0;
-    // An image kept from the clipboard (a packed DIB) on a new page, pasted and modified.
+    // An image kept from the clipboard (a packed DIB) on a new page, pasted and modified; a block
+    // that is no packed DIB (its header promises more than it holds) is said to be damaged.
     int PasteKeptDIB(HGLOBAL packed);
     // A new page at the end takes the image that take gives (a new DIB with its type and
     // resolutions), pasted and modified; the page goes again when it cannot.

@@ -6,6 +6,7 @@
 #include "CmnImg.h"
 #include "CmnNam.h"
 #include "DlgImg.h"
+#include "HalcorRes.h"
 #include "HalcorViw.h"
 #include "VkaBatch.h"
 #include <memory>
@@ -151,50 +152,95 @@ int HalcorApp::OpenNames(const std::vector<std::wstring>& names, int pasted, int
     return batch.Result();
 }
 
-int HalcorApp::PutOffClipboard(HWND wnd)
+int HalcorApp::TakeClipboard(HWND wnd, bool image, ClbCopy* copy)
 {
-    std::vector<std::wstring> names;
-    std::shared_ptr<void> kept;
-    {
-        ClipboardOpen clipboard(wnd);
-        if (!clipboard.IsOpen()) return Fail("PutOffClipboard", VKE_ERR_MEMORY);
-        if (HANDLE list = ::GetClipboardData(CF_HDROP)) names = DropNames(static_cast<HDROP>(list));
-        else if (HANDLE packed = ::GetClipboardData(CF_DIB)) kept = CopyBlock(packed);
-        else return VKE_NOT_DONE;
-        if (names.empty() && !kept) return Fail("PutOffClipboard", VKE_ERR_MEMORY);
+    ClipboardOpen clipboard(wnd);
+    if (!clipboard.IsOpen()) return Fail("TakeClipboard", VKE_ERR_MEMORY);
+    // No program changes the clipboard while it is open here: the number is that of what is read.
+    copy->dwSeq = ::GetClipboardSequenceNumber();
+    HANDLE list = image ? nullptr : ::GetClipboardData(CF_HDROP);
+    if (list) {
+        copy->names = DropNames(static_cast<HDROP>(list));
+        return copy->names.empty() ? VKE_NOT_DONE : VKE_OK;
     }
-    // As the monitor's paste: a minimised frame is restored first.
-    auto restore = [this] {
+    if (!::IsClipboardFormatAvailable(CF_DIB)) return VKE_NOT_DONE;
+    copy->bImage = true;
+    // An image named with no bytes behind it is kept as none, and said when it would open.
+    HANDLE packed = ::GetClipboardData(CF_DIB);
+    if (!packed || ::GlobalSize(packed) == 0) return VKE_OK;
+    copy->dib = CopyBlock(packed);
+    return copy->dib ? VKE_OK : Fail("TakeClipboard", VKE_ERR_MEMORY);
+}
+
+int HalcorApp::OpenClipboardCopy(HWND wnd, bool busy)
+{
+    ClbCopy copy;
+    const int rc = TakeClipboard(wnd, false, &copy);
+    if (rc != VKE_OK) return rc;
+    // Each copy once: a notice for a copy read already (the same number) brings nothing new.
+    if (m_bClbTaken && copy.dwSeq == m_dwClbTaken) return VKE_NOT_DONE;
+    m_bClbTaken = true;
+    m_dwClbTaken = copy.dwSeq;
+    // A minimised frame is restored first.
+    auto open = [this, copy] {
         CWnd* frame = GetMainFrame();
         if (frame && frame->IsIconic()) frame->ShowWindow(SW_RESTORE);
+        return OpenClbCopy(copy);
     };
-    if (kept) {
-        theCmnBusy.PutOffWork([this, restore, kept] {
-            restore();
-            PasteKeptDIB(static_cast<HGLOBAL>(kept.get()));
-        });
-    } else {
-        theCmnBusy.PutOffWork([this, restore, names] {
-            restore();
-            int count = 0;
-            OpenNames(names, 1, 0, 0, &count, "PasteDropFiles");
-        });
-    }
-    return VKE_OK;
+    if ((busy || !theCmnBusy.IsFree()) && theCmnBusy.PutOffWork([open] { open(); })) return VKE_OK;
+    return open();
+}
+
+int HalcorApp::OpenClbCopy(const ClbCopy& copy)
+{
+    int count = 0;
+    const int rc = copy.bImage ? PasteClbImage(copy) : OpenNames(copy.names, 1, 0, 0, &count, "PasteDropFiles");
+    HalcorViw* view = GetImgViw();
+    if (rc == VKE_OK && view) view->SetFocusCurPage();
+    return rc;
+}
+
+int HalcorApp::PasteClbImage(const ClbCopy& copy)
+{
+    if (copy.dib) return PasteKeptDIB(static_cast<HGLOBAL>(copy.dib.get()));
+    theCmnSub.MsgBoxById(IDS_VKA_CLB_EMPTY, MB_OK | MB_ICONEXCLAMATION);
+    return VKE_NOT_DONE;
 }
 
 int HalcorApp::PasteDIB(HWND wnd)
 {
-    return PasteImage([wnd](HBITMAP* image, Adi* adi) {
-        return theCmnImg.CopyClbToDIB(wnd, image, &adi->iTypImg, &adi->fXRes, &adi->fYRes);
-    });
+    // Nothing there: the bracket's end says it was not found.
+    if (!::IsClipboardFormatAvailable(CF_DIB)) {
+        return PasteImage([wnd](HBITMAP* image, Adi* adi) {
+            return theCmnImg.CopyClbToDIB(wnd, image, &adi->iTypImg, &adi->fXRes, &adi->fYRes);
+        });
+    }
+    ClbCopy copy;
+    const int rc = TakeClipboard(wnd, true, &copy);
+    return rc == VKE_OK ? PasteClbImage(copy) : rc;
 }
 
 int HalcorApp::PasteKeptDIB(HGLOBAL packed)
 {
-    return PasteImage([packed](HBITMAP* image, Adi* adi) {
-        return theCmnImg.MemDIBToDIB(nullptr, packed, 0, image, &adi->iTypImg, &adi->fXRes, &adi->fYRes);
+    if (IsThreadAlive() || m_bOpening) return VKE_NOT_DONE;
+    // The image's own check (its header against the bytes it holds) before any page is made.
+    HBITMAP made = nullptr;
+    Adi facts = {};
+    const int read = theCmnImg.MemDIBToDIB(nullptr, packed, 0, &made, &facts.iTypImg, &facts.fXRes, &facts.fYRes);
+    if (read == VKE_ERR_ARG) {
+        theCmnSub.MsgBoxById(IDS_VKA_CLB_DAMAGED, MB_OK | MB_ICONEXCLAMATION);
+        return VKE_NOT_DONE;
+    }
+    const int rc = PasteImage([&made, &facts, read](HBITMAP* image, Adi* adi) {
+        *image = made;
+        made = nullptr;
+        adi->iTypImg = facts.iTypImg;
+        adi->fXRes = facts.fXRes;
+        adi->fYRes = facts.fYRes;
+        return read;
     });
+    theCmnImg.CloseImage(&made);
+    return rc;
 }
 
 int HalcorApp::PasteImage(const std::function<int(HBITMAP*, Adi*)>& take)

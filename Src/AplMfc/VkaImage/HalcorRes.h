@@ -243,6 +243,10 @@
 #define IDS_VKA_TOOL_CHANGED    32963
 #define IDS_VKA_TOOL_NOT_PROG   32964
 #define IDS_VKA_TOOL_FULL       32965
+// An image another program copied that cannot open: no bytes behind it; its header promises
+// more than it holds, or is no image's.
+#define IDS_VKA_CLB_EMPTY       32966
+#define IDS_VKA_CLB_DAMAGED     32967
 #define IDS_VKA_NO_ROOT         32940 // "%s": a place whose drive or network share is not there
 #define IDS_VKA_NO_PLACE        32941 // "%s": a place (a folder) that is not there
 // The error report written to the log: with the engine's message for the code, and without.

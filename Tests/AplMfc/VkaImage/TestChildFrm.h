@@ -15,9 +15,10 @@ struct Probe : CCmdUI {
     void SetCheck(int nCheck) override { checked = nCheck; }
 };
 
-// VktWin.exe, beside the test programs, copies a bitmap as a second process; this thread
-// handles the notice it sends meanwhile.
+// VktWin.exe, beside the test programs, copies a bitmap (or runs verb, a copy-... command of
+// it) as a second process; this thread handles the notices it sends meanwhile.
 void CopyBitmapElsewhere();
+void CopyElsewhere(const std::string& verb);
 
 class FrmTest : public VkaTest {
 protected:

@@ -8,17 +8,12 @@
 
 namespace {
 
-// The application with its paste entries counted instead of run.
+// The application with the monitor's copies counted instead of opened.
 class ClbHalcor : public TestHalcor {
 public:
     int dibs = 0;
     int lists = 0;
-    int PasteDIB(HWND) override { return ++dibs, VKE_OK; }
-    int PasteDropFiles(HWND, int, int, int* count) override
-    {
-        *count = 0;
-        return ++lists, VKE_OK;
-    }
+    int OpenClbCopy(const ClbCopy& copy) override { return (copy.bImage ? ++dibs : ++lists), VKE_OK; }
 };
 
 // A view that never started.
@@ -68,10 +63,12 @@ void Copy(HWND wnd, UINT format = CF_TEXT)
 
 } // namespace
 
-void CopyBitmapElsewhere()
+void CopyBitmapElsewhere() { CopyElsewhere("copy-bitmap"); }
+
+void CopyElsewhere(const std::string& verb)
 {
     std::string exe = VktBesideExe("..\\VktWin.exe");
-    std::string cmd = "\"" + exe + "\" copy-bitmap";
+    std::string cmd = "\"" + exe + "\" " + verb;
     STARTUPINFOA si = {};
     si.cb = sizeof(si);
     PROCESS_INFORMATION pi = {};

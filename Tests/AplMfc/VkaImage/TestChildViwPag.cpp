@@ -6,6 +6,7 @@
 #include "ChildViw.h"
 #include "CmnImg.h"
 #include "DlgImg.h"
+#include "HalcorRes.h"
 #include <set>
 
 class PagTest : public FrmTest {
@@ -339,4 +340,33 @@ TEST_F(PagTest, TheMonitorOpensAnotherProgramsCopyOnceFilesHaveOpened)
         EXPECT_TRUE(view->GetImgPage(i)->IsExistDIBHandle());
         EXPECT_EQ(view->GetImgPage(i)->GetPastedFlag(), 1);
     }
+}
+
+// Another program copies 100 pictures as fast as it can: each copy the monitor reads opens once
+// (a copy replaced before it could be read is not seen); a damaged one is said for what it is.
+TEST_F(PagTest, TheMonitorOpensEachOfManyFastCopiesOnceAndNamesADamagedOne)
+{
+    Put("PoiFri_bClbMon", "1");
+    Run();
+    ChildViw* view = View();
+    CopyElsewhere("copy-dibs 100");
+    for (int seen = -1; seen != Count();) {
+        seen = Count();
+        VktPump(1000);
+    }
+    ASSERT_GE(Count(), 1);
+    std::multiset<int> widths;
+    for (int i = 0; i < Count(); ++i) widths.insert(view->GetImgPage(i)->GetIci()->pthImg.iWidth);
+    for (int width : widths) EXPECT_EQ(widths.count(width), 1u) << "copy " << width << " opened twice";
+    EXPECT_EQ(*widths.rbegin(), 100) << "the last copy stays on the clipboard and opens";
+
+    const int pages = Count();
+    VktMsgBox answer({IDOK, IDOK});
+    CopyElsewhere("copy-bad empty");
+    CopyElsewhere("copy-bad short");
+    VktPumpUntil([&] { return answer.Count() == 2; }, 5000);
+    ASSERT_EQ(answer.Count(), 2);
+    EXPECT_EQ(answer.Seen()[0].text, std::string(theCmnSub.GetMsgStr(IDS_VKA_CLB_EMPTY)));
+    EXPECT_EQ(answer.Seen()[1].text, std::string(theCmnSub.GetMsgStr(IDS_VKA_CLB_DAMAGED)));
+    EXPECT_EQ(Count(), pages) << "no page for them";
 }
