@@ -55,8 +55,9 @@
 //                            by a window of this process
 //   VktWin copy-files FOLDER every file of the folder onto the clipboard as a dropped-file list
 //                            (the shell's copy), owned by a window of this process
-//   VktWin copy-each FOLDER  each file of the folder onto the clipboard as a dropped-file list of
-//                            its own, one copy after another as fast as the clipboard takes them
+//   VktWin copy-each FOLDER [MS]  each file of the folder onto the clipboard as a dropped-file
+//                            list of its own, one copy after another as fast as the clipboard
+//                            takes them, or MS milliseconds apart
 //   VktWin copy-dibs N       N different bitmaps (i + 1 pixels wide, 4 high) onto the clipboard,
 //                            one after another as fast as the clipboard takes them
 //   VktWin copy-bad KIND     a damaged bitmap onto the clipboard: "empty" one promised and never
@@ -520,9 +521,10 @@ int Escape(HWND dialog, bool whenGreyed)
 
 // Puts the block on the clipboard for a window of this process, which stays 500 ms to answer;
 // no block: the format is promised (delayed rendering) and never rendered, so that a program
-// reading it finds no bytes behind it.
+// reading it within 3 s finds no bytes behind it.
 int CopyBlock(UINT format, HGLOBAL block)
 {
+    const DWORD stay = block ? 500 : 3000;
     HWND owner = CreateWindowExA(0, "STATIC", "VktWin", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
     bool done = false;
     for (int i = 0; i < 10 && !done; ++i) {
@@ -536,7 +538,7 @@ int CopyBlock(UINT format, HGLOBAL block)
     }
     if (!done && block) GlobalFree(block);
     MSG msg;
-    for (DWORD start = GetTickCount(); GetTickCount() - start < 500;) {
+    for (DWORD start = GetTickCount(); GetTickCount() - start < stay;) {
         while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
         Sleep(10);
     }
@@ -560,7 +562,7 @@ std::vector<std::string> FilesOf(const char* folder)
 
 // Puts each block on the clipboard in turn for a window of this process, each copy right after
 // the one before (no pause between them): the blocks the clipboard did not take are freed.
-int CopyFast(UINT format, const std::vector<HGLOBAL>& blocks)
+int CopyFast(UINT format, const std::vector<HGLOBAL>& blocks, DWORD pause = 0)
 {
     HWND owner = CreateWindowExA(0, "STATIC", "VktWin", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
     int failed = 0;
@@ -579,9 +581,16 @@ int CopyFast(UINT format, const std::vector<HGLOBAL>& blocks)
             GlobalFree(block);
             ++failed;
         }
+        // As a program copies: its window answers what is asked of it between copies.
+        MSG msg;
+        for (DWORD start = GetTickCount(); GetTickCount() - start < pause;) {
+            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+            Sleep(1);
+        }
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
     }
-    MSG msg;
     for (DWORD start = GetTickCount(); GetTickCount() - start < 500;) {
+        MSG msg;
         while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
         Sleep(10);
     }
@@ -589,11 +598,11 @@ int CopyFast(UINT format, const std::vector<HGLOBAL>& blocks)
     return failed ? 1 : 0;
 }
 
-int CopyEach(const char* folder)
+int CopyEach(const char* folder, DWORD pause)
 {
     std::vector<HGLOBAL> blocks;
     for (const std::string& path : FilesOf(folder)) blocks.push_back(VktDropList(std::vector<std::string>{path}));
-    return blocks.empty() ? 1 : CopyFast(CF_HDROP, blocks);
+    return blocks.empty() ? 1 : CopyFast(CF_HDROP, blocks, pause);
 }
 
 // A packed 24-bit DIB width x height of one grey, its rows cut to keep bytes of them (-1: all).
@@ -701,7 +710,7 @@ int main(int argc, char** argv)
     }
     if (verb == "copy-bitmap") return CopyBitmap();
     if (verb == "copy-files" && argc > 2) return CopyFiles(argv[2]);
-    if (verb == "copy-each" && argc > 2) return CopyEach(argv[2]);
+    if (verb == "copy-each" && argc > 2) return CopyEach(argv[2], argc > 3 ? static_cast<DWORD>(atoi(argv[3])) : 0);
     if (verb == "copy-dibs" && argc > 2) return CopyDibs(atoi(argv[2]));
     if (verb == "copy-bad" && argc > 2) return CopyBad(argv[2]);
     if (verb == "copy-text" && argc > 2) return CopyText(2);
