@@ -5,11 +5,21 @@
 #include "DlgImg.h"
 #include "Halcor.h"
 #include "HalcorRes.h"
+#include "VkaSubDat.h"
 
 namespace {
 
 // The selected-image page exists only while the preview is on and shown in a tab.
 bool PreviewInTab(HalcorApp* app) { return app && app->GetPrvImg() == 1 && app->GetPrvImgTab() == 1; }
+
+// A file there whose extension is an image type's.
+bool IsPicture(const char* full)
+{
+    char path[CmnPathSize] = {};
+    int normal = 0;
+    return theCmnSub.IsNormalFile(full, path, sizeof(path), &normal) == VKE_OK && normal &&
+           theVkaSubDat.IsSupportedFile(path);
+}
 
 } // namespace
 
@@ -71,6 +81,9 @@ int ChildViw::OpenPageSelImg(const char* path)
     app->SetFlgSelImg(0);
     if (rc != VKE_OK) return Fail("OpenPageSelImg", rc);
     rc = SelectPageSelImg(index);
+    // A picture the codecs cannot read (cut short, damaged) is named as an opening names it;
+    // the page stays empty. A folder or another kind of file shows nothing without a word.
+    if (loaded == VKE_NOT_DONE && IsPicture(full)) HalcorApp::MsgCannotOpen(full, loaded);
     if (loaded == VKE_NOT_DONE) return loaded;
     if (loaded != VKE_OK) return Fail("OpenPageSelImg", loaded);
     return rc == VKE_OK || rc == VKE_NOT_DONE ? rc : Fail("OpenPageSelImg", rc);

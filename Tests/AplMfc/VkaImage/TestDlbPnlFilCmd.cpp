@@ -519,6 +519,26 @@ TEST_F(FilCmdTest, WithThePreviewInATabTheDisplayGoesOn)
     EXPECT_EQ(Panel().StopAutInd(), 0);
 }
 
+// A picture cut short shows no image: the display names it, as an opening does, and goes on
+// to the next one once that is said.
+TEST_F(FilCmdTest, TheDisplayNamesAPictureCutShortAndGoesOn)
+{
+    MakeImages(3);
+    const std::string whole = VktReadFile(dir / "p1.bmp"), cut = dir / "p1.bmp";
+    ASSERT_TRUE(VktWriteFile(cut, whole.substr(0, whole.size() / 2)));
+    Put("PciAii_iPerInd", "50");
+    Put("PciAii_bRepeat", "0");
+    RunIn(dir.Path(), true);
+    List()->SetCurSel(0);
+    VktMsgBox answer({IDOK});
+    ASSERT_EQ(Panel().AutInd(2), 0);
+    EXPECT_EQ(Watch(10000), (std::vector<int>{1, 2, 0})) << "on after the message";
+    ASSERT_EQ(answer.Count(), 1);
+    CString said;
+    said.Format(theCmnSub.GetMsgStr(IDS_VKA_CANNOT_OPEN), cut.c_str());
+    EXPECT_EQ(answer.Seen()[0].text, std::string(said));
+}
+
 TEST_F(FilCmdTest, TheDisplayOverTabPages)
 {
     MakeImages(3);
