@@ -189,6 +189,8 @@
 #define IDS_DLBPNL_OPR_FIT_1    26584
 #define IDS_DLBPNL_OPR_BAD_WID  32837
 #define IDS_DLBPNL_OPR_BAD_HEI  32838
+#define IDS_DLBPNL_OPR_BIG_WID  32968 // a width or height above the largest int
+#define IDS_DLBPNL_OPR_BIG_HEI  32969
 // The file-list panel: its list view, its own menu, the list's context menu, and the words of
 // the sort commands ("名前" "の" "昇順" "(&A)").
 #define IDC_DLBPNL_LSCFIL       1002

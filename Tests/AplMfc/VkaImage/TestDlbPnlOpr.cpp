@@ -285,13 +285,26 @@ TEST_F(OprTest, TypedSizesBelowOneAreErrorsAndFixedSizeFocusesTheWidth)
     const HWND width = Wnd(OprCtlWidth);
     EXPECT_TRUE(VktPumpUntil([width] { return ::GetFocus() == width; }, 10000)) << "posted to the width";
     ASSERT_EQ(opr->SetFrmSiz(200, 100, 0), 0);
-    for (const char* bad : {"0", "-5", "abc", "99999999999"}) {
-        SCOPED_TRACE(bad);
-        TypeInto(Wnd(OprCtlWidth), bad);
-        EXPECT_EQ(opr->ReadCtlData(), IDS_DLBPNL_OPR_BAD_WID);
+    // Each refusal says why: below 1, no whole number, above the largest int.
+    const struct {
+        const char* typed;
+        int code;
+    } bad[] = {{"0", IDS_DLBPNL_OPR_BAD_WID},  {"-5", IDS_DLBPNL_OPR_BAD_WID},
+               {"", IDS_DLBPNL_OPR_BAD_WID},   {"abc", VKE_ERR_DBL},
+               {"1.5", VKE_ERR_DBL},           {"99999999999", IDS_DLBPNL_OPR_BIG_WID}};
+    for (const auto& row : bad) {
+        SCOPED_TRACE(row.typed);
+        TypeInto(Wnd(OprCtlWidth), row.typed);
+        EXPECT_EQ(opr->ReadCtlData(), row.code);
         EXPECT_EQ(poi.fri.iWidth, 200) << "the old width stays";
         opr->SetErrorFlag(0);
     }
+    TypeInto(Wnd(OprCtlWidth), "200");
+    TypeInto(Wnd(OprCtlHeight), "2,147,483,648");
+    EXPECT_EQ(opr->ReadCtlData(), IDS_DLBPNL_OPR_BIG_HEI);
+    opr->SetErrorFlag(0);
+    EXPECT_EQ(std::string(theCmnSub.GetMsgStr(VKE_ERR_DBL)), "数値の形式が正しくありません。");
+    EXPECT_EQ(std::string(theCmnSub.GetMsgStr(IDS_DLBPNL_OPR_BIG_HEI)), "縦の指定が正しくありません。\n\n(1 <= 値 <= 2147483647)");
     TypeInto(Wnd(OprCtlWidth), "320");
     TypeInto(Wnd(OprCtlHeight), "0");
     EXPECT_EQ(opr->ReadCtlData(), IDS_DLBPNL_OPR_BAD_HEI);

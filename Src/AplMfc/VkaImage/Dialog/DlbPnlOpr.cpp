@@ -9,8 +9,6 @@
 #include "DlgImg.h"
 #include "Halcor.h"
 #include "HalcorRes.h"
-#include <errno.h>
-#include <limits.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string>
@@ -136,16 +134,19 @@ bool LineOn(int fontSlot)
 // The buttons that run a command and hold no value.
 bool IsPush(int slot) { return slot == OprCtlCut || (slot >= OprCtlPrint && slot <= OprCtlSetup); }
 
-// A positive whole number in text; false for anything else (nothing, signs, letters, too large).
-bool PositiveInt(const char* text, int* out)
+// A frame side typed (digits, thousands separators): 0 and the size, else the message that
+// refuses it: a text that is no whole number ("abc", "1.5") the format's, a number above the
+// largest int the range with its bound, nothing or a number below 1 the range from 1.
+int ReadSide(const char* text, bool width, int* out)
 {
-    if (!text[0]) return false;
-    errno = 0;
-    char* end = nullptr;
-    long long v = strtoll(text, &end, 10);
-    if (errno || *end || v < 1 || v > INT_MAX) return false;
-    *out = static_cast<int>(v);
-    return true;
+    *out = 0;
+    int value = 0;
+    const int rc = text[0] ? theCmnSub.ReadInt(text, &value) : VKE_OK;
+    if (rc == CmnSub::TooLarge) return width ? IDS_DLBPNL_OPR_BIG_WID : IDS_DLBPNL_OPR_BIG_HEI;
+    if (rc != VKE_OK) return VKE_ERR_DBL;
+    if (!text[0] || value < 1) return width ? IDS_DLBPNL_OPR_BAD_WID : IDS_DLBPNL_OPR_BAD_HEI;
+    *out = value;
+    return VKE_OK;
 }
 
 CString Text(AppMem& text)
@@ -379,13 +380,13 @@ bool DlbPnlOpr::ApplyCtl(int slot)
     const Fri& fri = theAppInf.poi.fri;
     if (slot == OprCtlWidth || slot == OprCtlHeight) {
         int size = 0;
-        ok = !error && PositiveInt(value, &size);
         const bool width = slot == OprCtlWidth;
+        const int code = ReadSide(value, width, &size);
+        ok = code == VKE_OK;
         if (ok) {
             SetFrmSiz(width ? size : fri.iWidth, width ? fri.iHeight : size, 1);
         } else {
-            // A size below 1 keeps the old one; the edit shows the size's own message.
-            const int code = width ? IDS_DLBPNL_OPR_BAD_WID : IDS_DLBPNL_OPR_BAD_HEI;
+            // A size refused keeps the old one; the edit shows why.
             HWND wnd = m_inf.phCtlWnd[slot];
             if (m_inf.hErrWnd == wnd) {
                 VkeCtlSetErrorCode(ctl, code);
