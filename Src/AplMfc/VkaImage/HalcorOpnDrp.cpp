@@ -254,7 +254,8 @@ int HalcorApp::ParseCommandLine(int argc, wchar_t** argv)
             else openLocked = true;
         }
     }
-    // The names as the gate gives them: a refused one is named where the line reaches it.
+    // The names as the gate gives them: the refused ones are named with the line's other
+    // messages, one box per kind, once its files are open.
     std::vector<CmnNamIn> names(static_cast<size_t>(argc));
     for (int i = 1; i < argc; ++i)
         if (argv[i] && !IsSwitch(argv[i])) names[static_cast<size_t>(i)] = CmnNam::Pass(argv[i]);
@@ -268,7 +269,7 @@ int HalcorApp::ParseCommandLine(int argc, wchar_t** argv)
     for (int i = 1; i < argc && (result == VKE_OK || result == VKE_NOT_DONE || result == VKE_ERR_MSGFILE); ++i) {
         const CmnNamIn& in = names[static_cast<size_t>(i)];
         if (in.iWhy != CmnNamHeld) {
-            CmnNam::Say(in);
+            m_batMsg.Add(in);
             if (result == VKE_OK) result = VKE_NOT_DONE;
             continue;
         }
@@ -304,6 +305,7 @@ int HalcorApp::ParseCommandLine(int argc, wchar_t** argv)
         int rc = EndOpenFile(result == VKE_ERR_MSGFILE ? VKE_OK : result);
         if (rc != VKE_OK && result >= VKE_OK) result = rc;
     }
+    SayGathered();
     if (result != VKE_OK && result != VKE_NOT_DONE && result != VKE_STOPPED && result != VKE_ERR_MSGFILE)
         CMN_TRACE("ParseCommandLine", result);
     return result;
