@@ -371,15 +371,13 @@ const std::vector<Road> roads = OpenRoads();
         }
     }
     // The folder opened whole ("選択ディレクトリを開く", Ctrl+D): kept.bmp opens, the three are
-    // named, each once.
+    // named, each once, in one box after the batch (the path too long first, as the gate says).
     const int pages = Pages();
     VktMsgBox answer({IDOK, IDOK, IDOK, IDOK});
     EXPECT_EQ(Panel().OpenDirectory(full.c_str()), VKE_NOT_DONE);
     EXPECT_EQ(Pages(), pages + 1);
-    std::vector<std::string> texts, expected;
-    for (const VktMsgBox::Box& box : answer.Seen()) texts.push_back(box.text);
-    for (const Named& named : names) expected.push_back(named.text);
-    std::sort(texts.begin(), texts.end());
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(texts, expected);
+    ASSERT_EQ(answer.Count(), 1);
+    const std::string& box = answer.Seen()[0].text;
+    EXPECT_EQ(box.rfind(names[2].text + "\n\n", 0), 0u) << box;
+    for (const Named& named : names) EXPECT_NE(box.find(dir / named.name), std::string::npos) << named.name;
 }
