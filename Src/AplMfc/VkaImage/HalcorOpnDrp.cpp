@@ -203,6 +203,10 @@ int HalcorApp::PasteImage(const std::function<int(HBITMAP*, Adi*)>& take)
     HalcorViw* view = GetImgViw();
     if (!view) return Fail("PasteDIB", VKE_ERR_SYSTEM);
     int rc = BeginOpenFile();
+    // The image first: a page (and its new-page number) only for an image that could be taken.
+    HBITMAP image = nullptr;
+    Adi adi = {};
+    if (rc == VKE_OK) rc = take(&image, &adi);
     int before = 0, after = 0;
     if (rc == VKE_OK) rc = view->GetPageCnt(&before);
     // A new empty page at the end.
@@ -212,9 +216,6 @@ int HalcorApp::PasteImage(const std::function<int(HBITMAP*, Adi*)>& take)
     if (rc == VKE_OK && after != before + 1) rc = VKE_ERR_MEMORY;
     DlgImg* page = rc == VKE_OK ? view->GetImgPage(after - 1) : nullptr;
     if (rc == VKE_OK && !page) rc = VKE_ERR_SYSTEM;
-    HBITMAP image = nullptr;
-    Adi adi = {};
-    if (rc == VKE_OK) rc = take(&image, &adi);
     if (rc == VKE_OK) {
         const SopShi& shi = theAppInf.sopShi;
         adi = Adi{image, adi.iTypImg, adi.fXRes, adi.fYRes, 1, shi.iModeSca, shi.lScaNum, shi.lScaDen, 1, 1};

@@ -468,6 +468,23 @@ TEST_F(OpnTest, PastedFileListsAndImagesBecomePages)
     EXPECT_EQ(app->EndOpenFile(VKE_OK), VKE_OK);
     EXPECT_EQ(view->pages.size(), 2u);
 
+    // A damaged image on the clipboard (a header promising more rows than it holds): said, and
+    // neither a page nor a new-page number is used for it.
+    {
+        BITMAPINFOHEADER head = {sizeof(BITMAPINFOHEADER), 16, 16, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+        HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, sizeof(head) + 10);
+        memcpy(GlobalLock(block), &head, sizeof(head));
+        GlobalUnlock(block);
+        ASSERT_TRUE(OpenClipboard(main->m_hWnd));
+        EmptyClipboard();
+        SetClipboardData(CF_DIB, block);
+        CloseClipboard();
+        VktMsgBox damaged({IDOK});
+        EXPECT_LT(app->PasteDIB(main->m_hWnd), 0);
+        EXPECT_EQ(damaged.Count(), 1);
+        EXPECT_EQ(view->pages.size(), 2u);
+    }
+
     // An image on the clipboard: a new page "新規_1", pasted and modified.
     HBITMAP image = nullptr;
     int type = 0;
