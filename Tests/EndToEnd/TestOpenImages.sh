@@ -4,7 +4,7 @@
 # blue image is fitted into its page keeping its ratio, a 64 x 32 one shows at 1:1 after Ctrl+B
 # and Right. After "保存しないですべて閉じる", a click on the empty page area and Ctrl+O, the print
 # commands are enabled as soon as the files opened, and a broken file among them is named in a box
-# that comes up active and takes Return. With the clipboard monitor on, a bitmap copied
+# after the batch that comes up active and takes Return. With the clipboard monitor on, a bitmap copied
 # by another process becomes the page "新規_1", about which the close asks.
 source "$(dirname "$0")/VktE2e.sh"
 vk_e2e_begin
@@ -66,8 +66,8 @@ vk_name()
   sleep 1
 }
 vk_name "$(vk_e2e_path "$dir")"
-# A broken file second: the progress dialog shows, then the box that names the file. The box has
-# the keyboard, so Return presses its button (not the progress dialog's "中止") and the batch goes on.
+# A broken file second: the other files open, and the box that names it comes once the batch is
+# over. The box has the keyboard, so Return presses its button.
 : >"$dir/broken.jpg"
 vk_e2e_name_box "$dialog" '"wide.png" "broken.jpg" "third.png"' open
 vk_e2e_key Return
