@@ -17,6 +17,19 @@ int GateMsgId(int why)
     }
 }
 
+// The lines of names a box holds on this screen: the message font's line is about 16 pixels,
+// and room stays for the headline, the reason and the button.
+int MaxLines() { return std::max(8, (::GetSystemMetrics(SM_CYSCREEN) - 240) / 16); }
+
+// The lines a text takes in a box (a long path broken as the box shows it).
+int Lines(const CString& text)
+{
+    const CString shown = CmnSub::WrapMsgText(text);
+    int lines = 1;
+    for (const char* p = shown; *p; ++p) lines += *p == '\n';
+    return lines;
+}
+
 } // namespace
 
 void VkaBatchMsg::Put(int id, int rc, bool gate, const CString& path)
@@ -36,13 +49,15 @@ void VkaBatchMsg::Add(const CmnNamIn& refused)
     if (refused.iWhy != CmnNamHeld) Put(GateMsgId(refused.iWhy), VKE_OK, true, refused.strShown);
 }
 
+
 CString VkaBatchMsg::Names(const Kind& kind)
 {
     CString names;
-    const size_t shown = kind.paths.size() > kMaxNames ? kMaxNames : kind.paths.size();
-    for (size_t i = 0; i < shown; ++i) {
-        if (i) names += "\n";
-        names += kind.paths[i];
+    size_t shown = 0;
+    for (; shown < kind.paths.size() && shown < kMaxNames; ++shown) {
+        const CString more = shown ? names + "\n" + kind.paths[shown] : kind.paths[shown];
+        if (shown && Lines(more) > MaxLines()) break;
+        names = more;
     }
     if (shown < kind.paths.size()) {
         CString more;

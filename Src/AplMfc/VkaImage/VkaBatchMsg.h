@@ -2,7 +2,8 @@
 // that a batch of many files (a command line, a folder walk) neither stops at each file nor
 // buries its progress box under boxes. A kind is a message with its path in it (not found, could
 // not be opened with its error's text) or a reason of the gate of names coming in; its box names
-// every path of the kind, the first kMaxNames of them and then how many more.
+// every path of the kind, the first kMaxNames of them (fewer when their lines would not fit the
+// screen) and then how many more.
 //
 //   VkaBatchMsg msg;
 //   msg.Add(IDS_VKA_CANNOT_OPEN, "C:\\a.txt", VKE_OK);
