@@ -237,8 +237,9 @@ int HalcorApp::OpenFile(const char* path, int pasted, int locked, int quiet)
                           : VKE_NOT_DONE;
             } else {
                 // A walk into folders may take long before its second image: its progress
-                // dialog (and its abort) comes up as it enters the first one.
-                one = IsThreadAlive() || m_bNoOpnSts ? VKE_OK : ShowOpnStsDlg();
+                // dialog (and its abort) comes up as it enters the first one, in a bracket
+                // (whose end takes it down).
+                one = IsThreadAlive() || m_bNoOpnSts || !m_bOpening ? VKE_OK : ShowOpnStsDlg();
                 if (one == VKE_OK) one = WalkInto(entry.strPath, pasted, locked, quiet);
             }
         } else {
@@ -321,7 +322,8 @@ bool HalcorApp::EnterFolder(const char* full)
     return id.empty() || m_walked.insert(id).second;
 }
 
-// A sub-folder of a walk; a walk outside any bracket forgets its folders at its end.
+// A sub-folder of a walk, one level deeper: a call at the top outside any bracket starts a walk
+// of its own, with no folder entered yet.
 int HalcorApp::WalkInto(const char* path, int pasted, int locked, int quiet)
 {
     ++m_iWalkDepth;
