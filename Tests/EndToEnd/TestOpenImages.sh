@@ -4,8 +4,9 @@
 # blue image is fitted into its page keeping its ratio, a 64 x 32 one shows at 1:1 after Ctrl+B
 # and Right. After "保存しないですべて閉じる", a click on the empty page area and Ctrl+O, the print
 # commands are enabled as soon as the files opened, and a broken file among them is named in a box
-# that comes up active and takes Return. With the clipboard monitor on, a bitmap copied
-# by another process becomes the page "新規_1", about which the close asks.
+# after the batch that comes up active and takes Return. With the clipboard monitor on, a bitmap copied
+# by another process becomes the page "新規_1", about which the close asks. A command line with 30
+# text files among its pictures names them in one box that fits the screen.
 source "$(dirname "$0")/VktE2e.sh"
 vk_e2e_begin
 
@@ -66,8 +67,8 @@ vk_name()
   sleep 1
 }
 vk_name "$(vk_e2e_path "$dir")"
-# A broken file second: the progress dialog shows, then the box that names the file. The box has
-# the keyboard, so Return presses its button (not the progress dialog's "中止") and the batch goes on.
+# A broken file second: the other files open, and the box that names it comes once the batch is
+# over. The box has the keyboard, so Return presses its button.
 : >"$dir/broken.jpg"
 vk_e2e_name_box "$dialog" '"wide.png" "broken.jpg" "third.png"' open
 vk_e2e_key Return
@@ -110,3 +111,29 @@ vk_e2e_ini_text >"$VK_E2E_OUT/ini.txt"
 for name in wide.png small.bmp third.png; do
   grep -q "表.$name\$" "$VK_E2E_OUT/ini.txt" || vk_e2e_fail "$name is not among the recent files"
 done
+
+# A command line of three pictures and 30 text files with long paths: the pictures open, then one
+# box names the text files, as many as fit the screen and how many more.
+deep=$dir/$(printf 'd%.0s' $(seq 120))
+mkdir -p "$deep"
+args=("$(vk_e2e_path "$dir/wide.png")")
+for i in $(seq -w 1 30); do
+  echo text >"$deep/a-text-file-with-a-long-name-$i.png"
+  args+=("$(vk_e2e_path "$deep/a-text-file-with-a-long-name-$i.png")")
+done
+args+=("$(vk_e2e_path "$dir/small.bmp")" "$(vk_e2e_path "$dir/third.png")")
+vk_e2e_start second "${args[@]}"
+frame=$(vk_e2e_wait_window '^Afx:' 'wide\.png$')
+vk_e2e_wait_box
+vk_e2e_shot bad-files
+vk_e2e_expect_text "ファイルを開けませんでした。"
+vk_e2e_expect_text "a-text-file-with-a-long-name-01.png"
+[[ "$VK_BOX_TEXT" =~ ほか\ [0-9]+\ 件$ ]] || vk_e2e_fail "the box does not say how many more: $VK_BOX_TEXT"
+read -r bx by bw bh < <(vk_e2e_windows | awk -F'\t' -v h="$VK_BOX" '$1 == h { print $4 }')
+[ "$by" -ge 0 ] && [ $((by + bh)) -le 1024 ] || vk_e2e_fail "the box at $bx $by $bw $bh does not fit the screen"
+vk_e2e_until_is "the tabs are" "wide.png small.bmp third.png" vk_e2e_tabs "$frame"
+vk_e2e_press "$VK_BOX" 1
+vk_e2e_no_window '#32770' '^Pictavo$' 2
+vk_e2e_close "$frame"
+vk_e2e_wait_exit "$second"
+[ "$VK_E2E_STATUS" -eq 0 ] || vk_e2e_fail "the program ended with $VK_E2E_STATUS"

@@ -14,6 +14,7 @@
 #include "CmnApp.h"
 #include "CmnHold.h"
 #include "CmnLscFilShl.h"
+#include "CmnNam.h"
 #include "CmnSub.h"
 #include <stdlib.h>
 #include <string.h>
@@ -86,12 +87,24 @@ public:
             return name.IsEmpty() ? name : m_prefix + name;
         }
         CString full = theCmnSub.GetDisplayName(m_folder, child, SHGDN_FORPARSING);
-        if (m_iJoin < 0 && !full.IsEmpty())
-            m_iJoin = full == m_prefix + theCmnSub.GetDisplayName(m_folder, child, SHGDN_INFOLDER | SHGDN_FORPARSING) ? 1 : 0;
+        if (m_iJoin < 0 && !full.IsEmpty()) {
+            const CString joined =
+                m_prefix + theCmnSub.GetDisplayName(m_folder, child, SHGDN_INFOLDER | SHGDN_FORPARSING);
+            // Wine's shell cuts a full name at MAX_PATH - 1 characters (checked): the joined one
+            // is the whole path, which the gate then names as too long; the rule stays unknown.
+            if (IsCut(full, joined)) return joined;
+            m_iJoin = full == joined ? 1 : 0;
+        }
         return full;
     }
 
 private:
+    static bool IsCut(const CString& full, const CString& joined)
+    {
+        return full.GetLength() < joined.GetLength() && CmnNam::Wide(full).size() >= MAX_PATH - 1 &&
+               joined.Left(full.GetLength()) == full;
+    }
+
     IShellFolder* m_folder;
     CString m_prefix; // the folder's path and a separator
     int m_iJoin;      // -1 not known yet, 1 the rule holds, 0 full names are asked

@@ -13,8 +13,10 @@
 #include "CmnApp.h"
 #include "DlgOpnSts.h"
 #include "VkaAppInf.h"
+#include "VkaBatchMsg.h"
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -158,6 +160,13 @@ public:
     // The file could not be opened: message 32829 with its path, and for an error (below 0)
     // the error's own text after it.
     static void MsgCannotOpen(const char* path, int rc);
+    // A message of a file the opening could not take (id's text takes the path; rc below 0 adds
+    // the error's text), or a name the gate refused: said at once outside a bracket, gathered
+    // inside one and said by its end, one box per kind (VkaBatchMsg).
+    void Tell(int id, const char* path, int rc);
+    void Tell(const CmnNamIn& refused);
+    // The messages gathered so far, said now.
+    void SayGathered();
     // Whether the folder is the auto-save folder of the settings.
     static bool IsAtsDir(const char* folder);
 
@@ -388,6 +397,13 @@ private:
     bool m_bClbTaken = false;
     int m_bNoOpnSts = 0; // the thread ended without its dialog: the batch goes on without one
     int m_iCntPagAdd = 0;
+    VkaBatchMsg m_batMsg; // the bracket's gathered messages
+    // The folders a walk entered, as the system identifies them (a folder met again through a
+    // link is passed over), kept for a bracket or for one walk outside any; the walk's depth.
+    std::set<std::wstring> m_walked;
+    int m_iWalkDepth = 0;
+    // Whether the walk enters the folder: false when it entered it already.
+    bool EnterFolder(const char* full);
     // An image kept from the clipboard (a packed DIB) on a new page, pasted and modified; a block
     // that is no packed DIB (its header promises more than it holds) is said to be damaged.
     int PasteKeptDIB(HGLOBAL packed);
@@ -401,6 +417,8 @@ private:
     // One file of OpenFile's search, and its page.
     int OpenEntry(const char* path, int pasted, int locked, int quiet);
     int OpenPage(HalcorViw* view, const char* path, int pasted, int locked, int quiet);
+    // OpenFile on a sub-folder of a walk, one level deeper.
+    int WalkInto(const char* path, int pasted, int locked, int quiet);
     // The names in one bracket, results other than 0, 1 and 3 reported under name.
     int OpenNamesInBracket(const std::vector<CString>& names, const char* name);
     // The view's current page takes the focus (its drawing area).

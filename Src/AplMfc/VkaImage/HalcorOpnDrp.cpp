@@ -249,6 +249,10 @@ int HalcorApp::PasteImage(const std::function<int(HBITMAP*, Adi*)>& take)
     HalcorViw* view = GetImgViw();
     if (!view) return Fail("PasteDIB", VKE_ERR_SYSTEM);
     int rc = BeginOpenFile();
+    // The image first: a page (and its new-page number) only for an image that could be taken.
+    HBITMAP image = nullptr;
+    Adi adi = {};
+    if (rc == VKE_OK) rc = take(&image, &adi);
     int before = 0, after = 0;
     if (rc == VKE_OK) rc = view->GetPageCnt(&before);
     // A new empty page at the end.
@@ -258,9 +262,6 @@ int HalcorApp::PasteImage(const std::function<int(HBITMAP*, Adi*)>& take)
     if (rc == VKE_OK && after != before + 1) rc = VKE_ERR_MEMORY;
     DlgImg* page = rc == VKE_OK ? view->GetImgPage(after - 1) : nullptr;
     if (rc == VKE_OK && !page) rc = VKE_ERR_SYSTEM;
-    HBITMAP image = nullptr;
-    Adi adi = {};
-    if (rc == VKE_OK) rc = take(&image, &adi);
     if (rc == VKE_OK) {
         const SopShi& shi = theAppInf.sopShi;
         adi = Adi{image, adi.iTypImg, adi.fXRes, adi.fYRes, 1, shi.iModeSca, shi.lScaNum, shi.lScaDen, 1, 1};
@@ -300,7 +301,8 @@ int HalcorApp::ParseCommandLine(int argc, wchar_t** argv)
             else openLocked = true;
         }
     }
-    // The names as the gate gives them: a refused one is named where the line reaches it.
+    // The names as the gate gives them: the refused ones are named with the line's other
+    // messages, one box per kind, once its files are open.
     std::vector<CmnNamIn> names(static_cast<size_t>(argc));
     for (int i = 1; i < argc; ++i)
         if (argv[i] && !IsSwitch(argv[i])) names[static_cast<size_t>(i)] = CmnNam::Pass(argv[i]);
@@ -314,7 +316,7 @@ int HalcorApp::ParseCommandLine(int argc, wchar_t** argv)
     for (int i = 1; i < argc && (result == VKE_OK || result == VKE_NOT_DONE || result == VKE_ERR_MSGFILE); ++i) {
         const CmnNamIn& in = names[static_cast<size_t>(i)];
         if (in.iWhy != CmnNamHeld) {
-            CmnNam::Say(in);
+            m_batMsg.Add(in);
             if (result == VKE_OK) result = VKE_NOT_DONE;
             continue;
         }
@@ -350,6 +352,7 @@ int HalcorApp::ParseCommandLine(int argc, wchar_t** argv)
         int rc = EndOpenFile(result == VKE_ERR_MSGFILE ? VKE_OK : result);
         if (rc != VKE_OK && result >= VKE_OK) result = rc;
     }
+    SayGathered();
     if (result != VKE_OK && result != VKE_NOT_DONE && result != VKE_STOPPED && result != VKE_ERR_MSGFILE)
         CMN_TRACE("ParseCommandLine", result);
     return result;

@@ -14,6 +14,7 @@
 #include <math.h>
 #include <stdlib.h>
 #include <string.h>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -189,19 +190,26 @@ CString TextOf(AppMem* text)
 // ---- Reading ----
 
 // Opens the row's image and applies the row to its page. 0 also for a row left out (not locked
-// while only locked ones are wanted, no such file, declined, a path the gate refuses: kept in
-// *refused); 3 or an error stop the reading.
-int OpenRow(HalcorViw& view, HalcorApp& app, Opi* opi, int onlyLocked, int openLocked, std::vector<CmnNamIn>* refused)
+// while only locked ones are wanted, no such file, declined, a path the gate refuses: named by
+// the bracket's end, a file an earlier row of the same read opened: *read holds those files,
+// full and in lower case); 3 or an error stop the reading.
+int OpenRow(HalcorViw& view, HalcorApp& app, Opi* opi, int onlyLocked, int openLocked, std::set<std::string>* read)
 {
     if (onlyLocked == 1 && opi->bLock != 1) return VKE_OK;
     CmnNamIn in = CmnNam::Pass(TextOf(&opi->amPath));
     if (in.iWhy != CmnNamHeld) {
-        refused->push_back(in);
+        app.Tell(in);
         return VKE_OK;
     }
     char full[CmnPathSize] = {};
     int normal = 0;
     if (theCmnSub.IsNormalFile(in.strPath, full, sizeof(full), &normal) != VKE_OK || !normal) return VKE_OK;
+    // Within one read a file opens once: a later row naming it again is passed over, without
+    // asking about the page the read itself opened.
+    char key[CmnPathSize] = {};
+    memcpy(key, full, sizeof(key));
+    VkeSubToLowerStr(Sub(), key);
+    if (!read->insert(key).second) return VKE_OK;
     // Not quietly: a page that shows the file already is reloaded only when the user says so, so
     // the row never turns a page twice.
     int rc = app.OpenFile(full, 0, openLocked == 1 && opi->bLock == 1 ? 1 : 0, 0);
@@ -233,9 +241,9 @@ void NameNextRow(FILE* f, double version, int onlyLocked)
 
 // The header, then the rows until one stops the reading. -11 stays the result while nothing
 // else happens: a line left out, or a row opened with a value that was no number.
-int ReadRows(HalcorViw& view, HalcorApp& app, FILE* f, int onlyLocked, int openLocked,
-             std::vector<CmnNamIn>* refused)
+int ReadRows(HalcorViw& view, HalcorApp& app, FILE* f, int onlyLocked, int openLocked)
 {
+    std::set<std::string> read;
     OpiRec opi;
     if (opi.Result() != VKE_OK) return opi.Result();
     LineReader lines(f);
@@ -255,7 +263,7 @@ int ReadRows(HalcorViw& view, HalcorApp& app, FILE* f, int onlyLocked, int openL
             rc = opi.Clear();
             if (rc == VKE_OK) rc = ReadRow(line, version, opi.Get(), &odd);
             if (rc == VKE_OK) NameNextRow(f, version, onlyLocked);
-            if (rc == VKE_OK) rc = OpenRow(view, app, opi.Get(), onlyLocked, openLocked, refused);
+            if (rc == VKE_OK) rc = OpenRow(view, app, opi.Get(), onlyLocked, openLocked, &read);
             if (rc == VKE_OK && odd) rc = VKE_ERR_MSGFILE;
         }
         if (rc == VKE_OK) continue;
@@ -453,7 +461,6 @@ int ReadOpenInfo(HalcorViw& view, const char* path, int remember, int onlyLocked
         return VKE_STOPPED;
     }
 
-    std::vector<CmnNamIn> refused;
     int result = app->BeginOpenFile();
     if (result == VKE_OK) {
         CmnFile file(full, "rb");
@@ -462,18 +469,17 @@ int ReadOpenInfo(HalcorViw& view, const char* path, int remember, int onlyLocked
             int reading = 0;
             app->GetFlgOpnInf(&reading);
             app->SetFlgOpnInf(1);
-            result = ReadRows(view, *app, file.Get(), onlyLocked, openLocked, &refused);
+            result = ReadRows(view, *app, file.Get(), onlyLocked, openLocked);
             app->SetFlgOpnInf(reading);
         } else {
             result = VKE_NOT_DONE;
         }
     }
     // A malformed row is no failure of the opening; the user is told once that the file held
-    // lines it could not use, after the opening's progress has gone, and once of the rows whose
-    // paths cannot be used, all in one message.
+    // lines it could not use, after the opening's progress has gone and the end has named the
+    // rows whose paths cannot be used, all in one message.
     int end = app->EndOpenFile(result == VKE_ERR_MSGFILE ? VKE_OK : result);
     if (end != VKE_OK && IsQuiet(result)) result = end;
-    if (!refused.empty()) theCmnSub.MsgBox(CmnNam::Text(refused), MB_OK | MB_ICONEXCLAMATION);
     if (result == VKE_ERR_MSGFILE) HalcorApp::MsgPath(IDS_VKA_OPI_BAD_ROWS, full, MB_OK | MB_ICONEXCLAMATION);
     if (!IsQuiet(result)) CMN_TRACE("ReadOpenInfo", result);
     return result;

@@ -75,6 +75,31 @@ CString ImageEntryPath(const CString& dir, const WIN32_FIND_DATAW& data)
     return dir + "\\" + name;
 }
 
+// A folder as the system identifies it: its final path, links and junctions followed (under Wine
+// the Unix links too, where the file index of a folder on /proc and one on /sys is the same),
+// else its volume and file index; empty when the system says neither.
+std::wstring FolderIdentity(const char* full)
+{
+    HANDLE h = ::CreateFileW(CmnNam::Wide(full).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                             nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return std::wstring();
+    std::wstring id(CmnPathSize, L'\0');
+    DWORD n = ::GetFinalPathNameByHandleW(h, &id[0], CmnPathSize, FILE_NAME_NORMALIZED);
+    if (n >= CmnPathSize) {
+        id.resize(n + 1);
+        n = ::GetFinalPathNameByHandleW(h, &id[0], n + 1, FILE_NAME_NORMALIZED);
+    }
+    id.resize(n < id.size() ? n : 0);
+    BY_HANDLE_FILE_INFORMATION info = {};
+    if (id.empty() && ::GetFileInformationByHandle(h, &info)) {
+        wchar_t key[64];
+        swprintf(key, 64, L"#%08lx:%08lx%08lx", info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow);
+        id = key;
+    }
+    ::CloseHandle(h);
+    return id;
+}
+
 } // namespace
 
 int HalcorApp::MsgPath(int id, const char* path, UINT type, DWORD why)
@@ -121,10 +146,11 @@ int HalcorApp::OpenFile(const char* path, int pasted, int locked, int quiet)
         CMN_TRACE("OpenFile", VKE_ERR_ARG);
         return VKE_ERR_ARG;
     }
+    if (!m_bOpening && m_iWalkDepth == 0) m_walked.clear();
     // The gate first: a path that cannot be held is named, never opened as another.
     CmnNamIn in = CmnNam::Pass(path);
     if (in.iWhy != CmnNamHeld) {
-        if (!quiet) CmnNam::Say(in);
+        if (!quiet) Tell(in);
         return VKE_NOT_DONE;
     }
     // A plain file, the common case, takes one look at the path (each makes it full again, which
@@ -145,7 +171,7 @@ int HalcorApp::OpenFile(const char* path, int pasted, int locked, int quiet)
         return rc;
     }
     if (!exists) {
-        if (!quiet) MsgPath(IDS_VKA_NOT_FOUND, full, MB_OK | MB_ICONEXCLAMATION);
+        if (!quiet) Tell(IDS_VKA_NOT_FOUND, full, VKE_OK);
         return VKE_NOT_DONE;
     }
     if (drive) return VKE_NOT_DONE;
@@ -158,6 +184,8 @@ int HalcorApp::OpenFile(const char* path, int pasted, int locked, int quiet)
             return MsgPath(IDS_VKA_ATS_DIR, full, MB_OKCANCEL | MB_ICONEXCLAMATION) == IDCANCEL ? VKE_STOPPED
                                                                                                 : VKE_NOT_DONE;
         }
+        // A folder met again through a link is passed over: the walk ends, each image opens once.
+        if (!EnterFolder(full)) return VKE_OK;
         dir = full;
         pattern = dir + "\\*";
     } else {
@@ -175,7 +203,7 @@ int HalcorApp::OpenFile(const char* path, int pasted, int locked, int quiet)
     WIN32_FIND_DATAW data = {};
     FileSearch search(pattern, &data);
     if (!search.Found()) {
-        if (!quiet) MsgPath(IDS_VKA_CANNOT_OPEN, full, MB_OK | MB_ICONEXCLAMATION);
+        if (!quiet) Tell(IDS_VKA_CANNOT_OPEN, full, VKE_OK);
         return VKE_NOT_DONE;
     }
     bool skipped = false;
@@ -185,7 +213,8 @@ int HalcorApp::OpenFile(const char* path, int pasted, int locked, int quiet)
     WIN32_FIND_DATAW next = {};
     bool more = search.Next(&next);
     do {
-        if (theAppInf.obc.iCntOpn > 1 && IsAbortedOpening() == 1) {
+        // The progress dialog, up from the second file or from the walk's first folder, stops it.
+        if ((theAppInf.obc.iCntOpn > 1 || IsThreadAlive()) && IsAbortedOpening() == 1) {
             rc = VKE_STOPPED;
             break;
         }
@@ -199,7 +228,7 @@ int HalcorApp::OpenFile(const char* path, int pasted, int locked, int quiet)
         CmnNamIn entry = held ? CmnNam::Pass(at) : CmnNamIn{CmnNamNotSjis, CString(), at};
         int one = VKE_OK;
         if (entry.iWhy != CmnNamHeld) {
-            if (!quiet) CmnNam::Say(entry);
+            if (!quiet) Tell(entry);
             one = VKE_NOT_DONE;
         } else if (sub) {
             if (IsAtsDir(entry.strPath)) {
@@ -207,7 +236,11 @@ int HalcorApp::OpenFile(const char* path, int pasted, int locked, int quiet)
                           ? VKE_STOPPED
                           : VKE_NOT_DONE;
             } else {
-                one = OpenFile(entry.strPath, pasted, locked, quiet);
+                // A walk into folders may take long before its second image: its progress
+                // dialog (and its abort) comes up as it enters the first one, in a bracket
+                // (whose end takes it down).
+                one = IsThreadAlive() || m_bNoOpnSts || !m_bOpening ? VKE_OK : ShowOpnStsDlg();
+                if (one == VKE_OK) one = WalkInto(entry.strPath, pasted, locked, quiet);
             }
         } else {
             if (!GetMainFrame()) break;
@@ -265,8 +298,38 @@ int HalcorApp::OpenPage(HalcorViw* view, const char* path, int pasted, int locke
 {
     int rc = view->OpenPageByPth(path, pasted, locked);
     if (rc == VKE_OK || rc == VKE_STOPPED) return rc;
-    if (!quiet) MsgCannotOpen(path, rc);
+    if (!quiet) Tell(IDS_VKA_CANNOT_OPEN, path, rc);
     return VKE_NOT_DONE;
+}
+
+void HalcorApp::Tell(int id, const char* path, int rc)
+{
+    m_batMsg.Add(id, path, rc);
+    if (!m_bOpening) SayGathered();
+}
+
+void HalcorApp::Tell(const CmnNamIn& refused)
+{
+    m_batMsg.Add(refused);
+    if (!m_bOpening) SayGathered();
+}
+
+void HalcorApp::SayGathered() { m_batMsg.Say(); }
+
+bool HalcorApp::EnterFolder(const char* full)
+{
+    const std::wstring id = FolderIdentity(full);
+    return id.empty() || m_walked.insert(id).second;
+}
+
+// A sub-folder of a walk, one level deeper: a call at the top outside any bracket starts a walk
+// of its own, with no folder entered yet.
+int HalcorApp::WalkInto(const char* path, int pasted, int locked, int quiet)
+{
+    ++m_iWalkDepth;
+    int rc = OpenFile(path, pasted, locked, quiet);
+    --m_iWalkDepth;
+    return rc;
 }
 
 void HalcorApp::MsgCannotOpen(const char* path, int rc)
@@ -288,6 +351,7 @@ int HalcorApp::BeginOpenFile()
     }
     m_bOpening = 1;
     m_bNoOpnSts = 0;
+    m_walked.clear();
     theAppInf.obc = Obc{0, 0, 0, -1, -1, -1, nullptr};
     Obc& obc = theAppInf.obc;
     if (DlgImg* page = GetCurImgPage()) page->GetPoi();
@@ -317,6 +381,9 @@ int HalcorApp::EndOpenFile(int result)
     int first = HideOpnStsDlg();
     // A decode started ahead for a file the batch did not reach goes.
     theCmnImg.DropOpenImages();
+    // What the batch could not take, one box per kind, once its progress has gone.
+    m_walked.clear();
+    SayGathered();
     if (!IsQuietResult(result)) theCmnSub.MsgBoxById(result, MB_OK | MB_ICONEXCLAMATION);
     Obc& obc = theAppInf.obc;
     HalcorViw* view = GetImgViw();
@@ -352,6 +419,7 @@ int HalcorApp::EndOpenFile(int result)
 
 int HalcorApp::ShowOpnStsDlg()
 {
+    m_dlgOpnSts.SetFirstCount(theAppInf.obc.iCntOpn);
     int rc = BeginThread();
     if (rc != VKE_OK) return rc;
     if (CWnd* frame = GetMainFrame()) frame->EnableWindow(FALSE);

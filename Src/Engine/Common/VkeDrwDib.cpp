@@ -525,8 +525,10 @@ int VkiDrw::PackedToDIB(HDC dc, const BYTE* block, size_t size, size_t rowsAt, H
     HDC use = dc ? dc : screen.Get();
     void* pixels = nullptr;
     VkiGdiObj<HBITMAP> dib(use ? CreateDIBSection(use, made.Get(), DIB_RGB_COLORS, &pixels, nullptr, 0) : nullptr);
-    if (!dib || !SetDIBits(use, dib, 0, static_cast<UINT>(layout.height), block + layout.pixelOffset,
-                           layout.info.Get(), DIB_RGB_COLORS))
+    // The layout was read whole: a section that cannot be made is memory short, as CreateDIB says.
+    if (!dib) return VKE_ERR_MEMORY;
+    if (!SetDIBits(use, dib, 0, static_cast<UINT>(layout.height), block + layout.pixelOffset, layout.info.Get(),
+                   DIB_RGB_COLORS))
         return VKE_ERR_ARG;
     *xRes = PpmToDpi(layout.info.h.biXPelsPerMeter);
     *yRes = PpmToDpi(layout.info.h.biYPelsPerMeter);

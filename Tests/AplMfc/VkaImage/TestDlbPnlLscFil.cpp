@@ -316,6 +316,49 @@ TEST_F(LscPnlTest, ACloseDuringTheListsWaitWaitsForItsEnd)
     }
 }
 
+// A folder holding only files whose full paths pass the limit by one and two bytes (the shell
+// cuts such a path at 259, which then named nothing): each is named as too long, with its whole
+// path, by a click and by every road that opens it; nothing opens.
+TEST_F(LscPnlTest, FilesJustPastTheLongestPathAreNamedWholeAsTooLong)
+{
+    const std::string deep = dir / std::string(VKE_PATH_MAX - 6 - dir.Path().size(), 'd');
+    ASSERT_TRUE(CreateDirectoryW((L"\\\\?\\" + VktWide(deep)).c_str(), nullptr));
+    for (const char* name : {"x.bmp", "xy.bmp"}) ASSERT_TRUE(VktWriteFile(L"\\\\?\\" + VktWide(deep + "\\" + name), "BM"));
+    RunIn(deep);
+    app->SetPrvState(1, 1);
+    const int pages = Pages();
+    for (const char* name : {"x.bmp", "xy.bmp"}) {
+        SCOPED_TRACE(name);
+        const std::string path = deep + "\\" + name;
+        CString said;
+        said.Format(theCmnSub.GetMsgStr(IDS_CMN_NAM_LONG), path.c_str());
+        int item = -1;
+        for (int i = 0; i < List()->GetItemCount(); ++i)
+            if (std::string(List()->GetItemText(i, 0)) == name) item = i;
+        ASSERT_GE(item, 0) << "listed";
+        EXPECT_EQ(std::string(List()->GetPathName(item)), path);
+        List()->SetItemState(-1, 0, LVIS_SELECTED);
+        VktMsgBox clicked({IDOK, IDOK});
+        List()->SetItemState(item, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        Notify(NM_CLICK);
+        VktPumpUntil([&] { return clicked.Count() > 0; }, 3000);
+        VktPump(100);
+        ASSERT_EQ(clicked.Count(), 1);
+        EXPECT_EQ(clicked.Seen()[0].text, std::string(said));
+        theCmnSub.SetFocusWnd(List()->m_hWnd);
+        for (const Road& road : OpenRoads()) {
+            SCOPED_TRACE(road.name);
+            VktMsgBox answer({IDOK, IDOK});
+            road.open();
+            VktPumpUntil([&] { return answer.Count() > 0; }, 5000);
+            VktPump(200);
+            ASSERT_EQ(answer.Count(), 1);
+            EXPECT_EQ(answer.Seen()[0].text, std::string(said));
+        }
+    }
+    EXPECT_EQ(Pages(), pages);
+}
+
 // Names the gate refuses stay listed and are named by every road that opens them, as the gate
 // says it: a reserved device name (the system would take "aux.png" for the device, "\\.\aux"),
 // and a file whose full path is 260 bytes, one more than a path may hold.
@@ -371,15 +414,13 @@ const std::vector<Road> roads = OpenRoads();
         }
     }
     // The folder opened whole ("選択ディレクトリを開く", Ctrl+D): kept.bmp opens, the three are
-    // named, each once.
+    // named, each once, in one box after the batch (the path too long first, as the gate says).
     const int pages = Pages();
     VktMsgBox answer({IDOK, IDOK, IDOK, IDOK});
     EXPECT_EQ(Panel().OpenDirectory(full.c_str()), VKE_NOT_DONE);
     EXPECT_EQ(Pages(), pages + 1);
-    std::vector<std::string> texts, expected;
-    for (const VktMsgBox::Box& box : answer.Seen()) texts.push_back(box.text);
-    for (const Named& named : names) expected.push_back(named.text);
-    std::sort(texts.begin(), texts.end());
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(texts, expected);
+    ASSERT_EQ(answer.Count(), 1);
+    const std::string& box = answer.Seen()[0].text;
+    EXPECT_EQ(box.rfind(names[2].text + "\n\n", 0), 0u) << box;
+    for (const Named& named : names) EXPECT_NE(box.find(dir / named.name), std::string::npos) << named.name;
 }

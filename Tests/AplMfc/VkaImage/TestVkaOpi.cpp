@@ -235,6 +235,24 @@ TEST_F(OpiTest, ReadingOpensTheRowsAndAppliesEachToItsPage)
     EXPECT_EQ(answer.Count(), 4);
 }
 
+// A file named by many rows of one read (in any letter case) opens once, without a question about
+// the page the read itself opened; the first row's settings hold.
+TEST_F(OpiTest, AFileNamedByManyRowsOfOneReadOpensOnce)
+{
+    std::string upper = Full(a);
+    upper.replace(upper.size() - 5, 5, "A.BMP");
+    std::vector<std::string> rows(500, Quoted(a) + ",0,90");
+    rows.insert(rows.begin() + 1, Quoted(b));
+    rows.push_back("\"" + upper + "\",0,180");
+    Write(rows);
+    VktMsgBox answer({IDCANCEL});
+    EXPECT_EQ(Read(), VKE_OK);
+    EXPECT_EQ(answer.Count(), 0);
+    ASSERT_EQ(view->pages.size(), 2u);
+    EXPECT_EQ(view->pages[0]->GetIci()->dRotate, 90);
+    EXPECT_EQ(Traced("ReadOpenInfo"), 0);
+}
+
 // Damaged files: the good rows open, and a file with lines that could not be used (a missing
 // header, a row without a path, a line too long or binary, a value that is no number) says so
 // once, naming the file. A row whose image is gone is left out without a word.

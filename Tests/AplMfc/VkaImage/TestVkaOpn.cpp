@@ -336,7 +336,8 @@ TEST_F(OpnTest, TheCommandLineOpensItsFilesAndSaysWhichOneCannotBeRead)
 // A name without a code-page-932 form never stands for its look-alike (the system's conversion
 // makes "ü.bmp" "u.bmp"): from the command line, a drop, a pasted file list or a folder, it
 // is named once, marked, and nothing opens in its place; so are a path over 259 bytes and a
-// device name. Every file of a folder that cannot be opened is named too.
+// device name. Every file of a folder that cannot be opened is named too. A batch names them
+// after its end, one box per kind (the gate's reasons in one).
 TEST_F(OpnTest, NamesTheGateRefusesAreNamedAndNeverOpenAnother)
 {
     const std::string u = dir / "u.bmp", bad = dir / "壊れ.bmp";
@@ -358,15 +359,15 @@ TEST_F(OpnTest, NamesTheGateRefusesAreNamedAndNeverOpenAnother)
     };
     const std::string markU = dir / "［u］.bmp", markK = dir / "［?］.bmp";
 
-    // The command line: each named in turn, nothing opened in their place.
+    // The command line: all named in one box, nothing opened in their place.
     VktArgs argv(std::vector<std::wstring>{L"Pictavo.exe", uu, kr, L"con.bmp", VktWide(over)});
     VktMsgBox answer({IDOK, IDOK, IDOK, IDOK});
     EXPECT_EQ(app->ParseCommandLine(argv.Count(), argv.Get()), VKE_NOT_DONE);
     EXPECT_EQ(view->pages.size(), 0u);
     std::vector<std::string> texts;
     for (const auto& box : answer.Seen()) texts.push_back(box.text);
-    EXPECT_EQ(texts, (std::vector<std::string>{said(IDS_CMN_NAM_NOT_SJIS, markU), said(IDS_CMN_NAM_NOT_SJIS, markK),
-                                               said(IDS_CMN_NAM_DEVICE, "con.bmp"), said(IDS_CMN_NAM_LONG, over)}));
+    EXPECT_EQ(texts, (std::vector<std::string>{said(IDS_CMN_NAM_NOT_SJIS, markU + "\n" + markK) + "\n\n" +
+                                               said(IDS_CMN_NAM_LONG, over) + "\n\n" + said(IDS_CMN_NAM_DEVICE, "con.bmp")}));
 
     // A drop and a pasted list with u.bmp among them: u.bmp alone opens.
     int count = -1;
@@ -385,8 +386,8 @@ TEST_F(OpnTest, NamesTheGateRefusesAreNamedAndNeverOpenAnother)
     EXPECT_EQ(dropped.Seen()[1].text, said(IDS_CMN_NAM_NOT_SJIS, markK));
     view->CloseAll();
 
-    // The folder (Ctrl+D, "選択ディレクトリを開く"): u.bmp once; the two named, and the file
-    // that holds no image, each once.
+    // The folder (Ctrl+D, "選択ディレクトリを開く"): u.bmp once; the two named in one box, in
+    // the folder's order, and the file that holds no image in another.
     theAppInf.sopShi.bOpnSubDir = 0;
     const std::string inFolder = Full(dir.Path());
     VktMsgBox folder({IDOK, IDOK, IDOK});
@@ -396,8 +397,10 @@ TEST_F(OpnTest, NamesTheGateRefusesAreNamedAndNeverOpenAnother)
     texts.clear();
     for (const auto& box : folder.Seen()) texts.push_back(box.text);
     std::sort(texts.begin(), texts.end());
-    std::vector<std::string> expected = {said(IDS_CMN_NAM_NOT_SJIS, inFolder + "\\［u］.bmp"),
-                                         said(IDS_CMN_NAM_NOT_SJIS, inFolder + "\\［?］.bmp"), MsgCannotOpenText(Full(bad))};
+    const std::string inU = inFolder + "\\［u］.bmp", inK = inFolder + "\\［?］.bmp";
+    std::vector<std::string> expected = {MsgCannotOpenText(Full(bad))};
+    expected.push_back(texts.size() == 2 && texts[0].find(inU) < texts[0].find(inK) ? said(IDS_CMN_NAM_NOT_SJIS, inU + "\n" + inK)
+                                                                                  : said(IDS_CMN_NAM_NOT_SJIS, inK + "\n" + inU));
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(texts, expected);
     view->CloseAll();
@@ -410,6 +413,40 @@ TEST_F(OpnTest, NamesTheGateRefusesAreNamedAndNeverOpenAnother)
     ASSERT_EQ(longer.Count(), 1);
     EXPECT_EQ(longer.Seen()[0].text, said(IDS_CMN_NAM_LONG, Full(deep) + over.substr(deep.size())));
     EXPECT_EQ(Traced("ParseCommandLine") + Traced("OpenFile") + Traced("OpenDropFiles") + Traced("PasteDropFiles"), 0);
+}
+
+// A command line of many good files and many bad ones opens every good one and names the bad
+// ones after the batch, one box per kind: the first 30 names of a kind, then how many more.
+TEST_F(OpnTest, TheCommandLineNamesItsBadFilesInOneBoxPerKind)
+{
+    std::vector<std::string> args = {"Pictavo.exe"}, bad;
+    for (int i = 0; i < 40; ++i) {
+        args.push_back(dir / ("g" + std::to_string(i) + ".bmp"));
+        MakeBmp(args.back(), 8, 8, kRed, kBlue);
+        if (i % 2) continue;
+        bad.push_back(Full(dir / ("t" + std::to_string(i) + ".txt")));
+        ASSERT_TRUE(VktWriteFile(bad.back(), "text"));
+        args.push_back(bad.back());
+    }
+    for (int i = 0; i < 12; ++i) {
+        bad.push_back(Full(dir / ("u" + std::to_string(i) + ".jpg")));
+        ASSERT_TRUE(VktWriteFile(bad.back(), "no jpeg"));
+        args.push_back(bad.back());
+    }
+    args.insert(args.begin() + 1, "con.bmp");
+    args.push_back("lpt1.png");
+    VktArgs argv(args);
+    VktMsgBox answer({IDOK, IDOK, IDOK});
+    EXPECT_EQ(app->ParseCommandLine(argv.Count(), argv.Get()), VKE_NOT_DONE);
+    EXPECT_EQ(view->pages.size(), 40u);
+    ASSERT_EQ(answer.Count(), 2);
+    std::string names;
+    for (size_t i = 0; i < 30; ++i) names += (i ? "\n" : "") + bad[i];
+    CString more;
+    more.Format(theCmnSub.GetMsgStr(IDS_VKA_MORE_NAMES), 2);
+    EXPECT_EQ(answer.Seen()[0].text, "Windows の装置名 (CON, PRN, AUX, NUL, COM1-9, LPT1-9) はファイル名に使えません。\n\ncon.bmp\nlpt1.png");
+    EXPECT_EQ(answer.Seen()[1].text, MsgCannotOpenText(names + "\n" + std::string(more)));
+    EXPECT_EQ(std::string(more), "ほか 2 件");
 }
 
 TEST_F(OpnTest, PastedFileListsAndImagesBecomePages)
@@ -430,6 +467,23 @@ TEST_F(OpnTest, PastedFileListsAndImagesBecomePages)
     EXPECT_EQ(app->PasteDIB(main->m_hWnd), VKE_NOT_DONE);
     EXPECT_EQ(app->EndOpenFile(VKE_OK), VKE_OK);
     EXPECT_EQ(view->pages.size(), 2u);
+
+    // A damaged image on the clipboard (a header promising more rows than it holds): said, and
+    // neither a page nor a new-page number is used for it.
+    {
+        BITMAPINFOHEADER head = {sizeof(BITMAPINFOHEADER), 16, 16, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+        HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, sizeof(head) + 10);
+        memcpy(GlobalLock(block), &head, sizeof(head));
+        GlobalUnlock(block);
+        ASSERT_TRUE(OpenClipboard(main->m_hWnd));
+        EmptyClipboard();
+        SetClipboardData(CF_DIB, block);
+        CloseClipboard();
+        VktMsgBox damaged({IDOK});
+        EXPECT_LT(app->PasteDIB(main->m_hWnd), 0);
+        EXPECT_EQ(damaged.Count(), 1);
+        EXPECT_EQ(view->pages.size(), 2u);
+    }
 
     // An image on the clipboard: a new page "新規_1", pasted and modified.
     HBITMAP image = nullptr;

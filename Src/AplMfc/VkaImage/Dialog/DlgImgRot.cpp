@@ -294,8 +294,11 @@ int DlgImg::CnvSiz()
         return VKE_NOT_DONE;
     }
     const HBITMAP img = m_pIci->pthImg.hImg;
+    // Both pictures made, the platform refuses the blit between them only for want of memory (it
+    // needs room of its own for a large one): said so, and the undo steps are given up for it.
     auto make = [&](HBITMAP* out) {
-        return theCmnImg.StretchDIB(out, w, h, img, src.left, src.top, sw, sh, 0, nullptr, mode);
+        int rc = theCmnImg.StretchDIB(out, w, h, img, src.left, src.top, sw, sh, 0, nullptr, mode);
+        return rc == VKE_NOT_DONE ? VKE_ERR_MEMORY : rc;
     };
     return ChangeImage(ImgChg{"CnvSiz", StepChange, 1, IDS_DLGIMG_CONVERT_FAIL, false}, make, nullptr, nullptr);
 }

@@ -59,7 +59,7 @@ int DlgOpnSts::Init()
         int rc = InitCtl();
         if (rc != VKE_OK) return rc;
         Place();
-        m_iFilCnt = 1;
+        m_iFilCnt = m_iFilCntBgn;
         m_bInitSts = 1;
         ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         return VKE_OK;

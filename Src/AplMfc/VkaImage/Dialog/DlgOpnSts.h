@@ -21,20 +21,25 @@ public:
     // The base's start, the state cleared, then Init; a failed Init ends the dialog with 27576.
     BOOL OnInitDialog() override;
     using CmnDlg::Init;
-    // Nine engine controls, placed at the bottom right of the main frame, file count 1 (the
-    // first file of the batch is open already), topmost.
+    // Nine engine controls, placed at the bottom right of the main frame, the file count the
+    // main thread set before the thread began (SetFirstCount; 1: the first file of the batch is
+    // open already), topmost.
     int Init();
     int InitCtl();
     // The file's folder (compacted to its control's width) and name, the file count one up, the
     // view's tab pages. -6 before Init, -9 for an empty path, -1 without the view.
     int SetPathName(const char* path);
     int GetFileCount() const { return m_iFilCnt; }
+    // The files counted before the dialog comes up (a walk shows it before its first file); set
+    // by the main thread before the progress thread starts.
+    void SetFirstCount(int count) { m_iFilCntBgn = count; }
     int IsAborted() const { return m_bAborted; }
 
 protected:
-    // Enter and Escape do not end it: only the batch's end does.
+    // Enter does not end it (it may be meant for a box of the main thread); Escape stops the
+    // batch as the abort button does.
     void OnOK() override {}
-    void OnCancel() override {}
+    void OnCancel() override { OnBtnAbort(); }
     // Closing it (Alt+F4) stops the batch as the abort button does.
     afx_msg void OnClose();
     afx_msg LRESULT OnIsAbort(WPARAM wParam, LPARAM lParam);
@@ -52,6 +57,7 @@ private:
     int m_bInitSts;
     int m_bAborted;
     int m_iFilCnt;
+    int m_iFilCntBgn = 1;
     char m_amPath[CmnPathSize];
     int m_bPumping; // 1 while the abort's wait handles a message
 };
