@@ -370,6 +370,8 @@ private:
     // A key pressed on the list waits in the queue.
     bool KeyWaits();
     void SendToFrame(UINT message, LPARAM lParam);
+    // A newly selected item becomes the current path and the pending item (CmnWmChgSel).
+    void ReportSelected(int item);
     // One selected folder's path, else empty.
     CString SelectedFolder();
     int ScrollBy(bool horizontal, int code, int position);
@@ -405,6 +407,7 @@ private:
     IShellFolder* m_pFolder;
     CmnLscFilShl* m_pShl;
     int m_bDeleting;                  // items deleted together: no scrolling per item
+    int m_bSelectingAll;              // all items selected together: one report at the end
     int m_bFillOpen;                  // a fill began and has not finished
     int m_bRedrawOff;                 // the fill switched redrawing off
     int m_bFillInsert;                // the fill inserts (the control was empty)

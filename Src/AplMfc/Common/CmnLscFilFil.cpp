@@ -578,10 +578,13 @@ int CmnLscFil::SortList(int kind, int ascending)
     s_cmp = {this, pos, kind, ascending};
     qsort(order.data(), order.size(), sizeof(LscFilElm*), GF_CmnLscFilCmpPrc2);
     s_cmp = {};
+    // The list is emptied from its front, each element off at once (one searched for by itself
+    // walks the list: 50,000 names reversed took seconds), and filled again in the new order.
     int rc = VKE_OK;
-    for (LscFilElm* elm : order) {
+    int front = 1;
+    for (size_t i = 0; i < order.size() && rc == VKE_OK; ++i) {
         Dat* gone = nullptr;
-        if (rc == VKE_OK) rc = DelDat(CmnLscFilCodElm, VKE_LKE_BY_ELM, &m_lst, elm, &gone);
+        rc = DelDat(CmnLscFilCodElm, VKE_LKE_BY_NO, &m_lst, &front, &gone);
     }
     if (rc == VKE_OK && m_lst.iCnt != 0) rc = VKE_ERR_SYSTEM;
     for (LscFilElm* elm : order) {

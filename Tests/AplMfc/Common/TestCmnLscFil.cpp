@@ -446,6 +446,32 @@ TEST_F(LscTest, NamesWithoutACodePage932FormAreLeftOut)
     }
 }
 
+// Select all selects every item and reports one change, the last item's, as the system's one
+// notice for all items does (the control may tell each item on its own: each would be reported).
+TEST_F(LscTest, SelectAllReportsTheLastItemOnce)
+{
+    list->SetListViewMode(LscModeRpt);
+    for (const char* name : {"a.bmp", "b.bmp", "c.bmp", "d.bmp"}) MakeBmpFile(dir / name, 8, 8, RGB(1, 2, 3), RGB(1, 2, 3));
+    ASSERT_EQ(Show(dir.Path()), 0);
+    host->SetForegroundWindow();
+    list->SetFocus();
+    VktPump(0);
+    ASSERT_EQ(::GetFocus(), list->m_hWnd);
+    host->reports.clear();
+    list->EditSelAll();
+    VktPump(0);
+    EXPECT_EQ(list->GetSelectedCount(), 4u);
+    std::vector<std::string> changes;
+    for (const Report& r : host->reports)
+        if (r.message == CmnWmChgSel) changes.push_back(static_cast<const char*>(theCmnSub.GetLastName(r.path.c_str())));
+    EXPECT_EQ(changes, std::vector<std::string>{"d.bmp"});
+    // Everything selected already: nothing new to report.
+    host->reports.clear();
+    list->EditSelAll();
+    VktPump(0);
+    EXPECT_TRUE(host->reports.empty());
+}
+
 TEST_F(LscTest, DescendingPutsFilesFirstAndAColumnClickToggles)
 {
     list->SetListViewMode(LscModeRpt);
