@@ -281,6 +281,7 @@ void CmnLscFil::DeleteItems()
 {
     ++m_iGen;
     m_bDeleting = 1;
+    m_bFilled = 0;
     DeleteAllItems();
     m_bDeleting = 0;
     m_bPending = 0;
@@ -440,6 +441,7 @@ int CmnLscFil::BeginFill()
     if (!m_sli.pIdl) return VKE_ERR_SYSTEM;
     ++m_iGen;
     m_bFillOpen = 1;
+    m_bFilled = 0;
     m_iFillFirst = VKE_OK;
     EnableWindow(FALSE);
     m_bRedrawOff = IsWindowVisible() ? 1 : 0;
@@ -527,6 +529,7 @@ void CmnLscFil::FinishFill(bool stopped)
     if (!m_bFillOpen) return;
     m_bFillOpen = 0;
     int rc = stopped ? VKE_STOPPED : m_iFillRc.load();
+    m_bFilled = rc == VKE_OK ? 1 : 0;
     if (rc == VKE_OK) SetColumnWidth();
     // Under Wine the redraw switch of a shown list sets its scroll bars and draws them at once
     // (6 to 9 ms, and drawn disabled while the list fills), and the paint draws them again: the
@@ -571,7 +574,11 @@ int CmnLscFil::SortList(int kind, int ascending)
     int pos = KindPos(kind);
     if (pos < 0) return LSC_BSC("SortList", VKE_ERR_ARG);
     WaitThread(0, 1);
-    DeleteItems();
+    // A control the last fill left whole sorts its items where they stand, outside thumbnail
+    // mode (whose worker is started by a fill): emptied and filled again, 50,000 items took
+    // more than a second. Otherwise it is filled again in the new order.
+    const bool inPlace = m_bFilled && m_fii.iModeLstViw != LscModeTmn && GetItemCount() > 0;
+    if (!inPlace) DeleteItems();
     std::vector<LscFilElm*> order;
     order.reserve(static_cast<size_t>(m_lst.iCnt));
     for (Lke* l = m_lst.pHead; l; l = l->pNxt) order.push_back(AsElm(l));
@@ -588,10 +595,10 @@ int CmnLscFil::SortList(int kind, int ascending)
     }
     if (rc == VKE_OK && m_lst.iCnt != 0) rc = VKE_ERR_SYSTEM;
     for (LscFilElm* elm : order) {
-        elm->iItem = -1;
         if (rc == VKE_OK) rc = AddDat(CmnLscFilCodElm, &m_lst, elm);
     }
     if (rc != VKE_OK) {
+        DeleteItems();
         // The elements not on the list any more are freed with it.
         for (LscFilElm* elm : order) {
             bool listed = false;
@@ -603,11 +610,39 @@ int CmnLscFil::SortList(int kind, int ascending)
         InitDat(CmnLscFilCodLst, &m_lst);
         return LSC_BSC("SortList", rc);
     }
-    rc = SetListCtrl();
+    rc = inPlace ? SortInPlace(order) : SetListCtrl();
     SetHeaderImage(kind, ascending);
     m_fii.iIdxLstColTyp = pos;
     m_fii.bAscent = ascending;
     return rc == VKE_STOPPED ? VKE_OK : rc;
+}
+
+int CmnLscFil::SortInPlace(const std::vector<LscFilElm*>& order)
+{
+    ++m_iGen;
+    m_bPending = 0;
+    m_iPending = -1;
+    // Each shown element's rank stands in its index meanwhile; the control compares those.
+    for (size_t i = 0; i < order.size(); ++i)
+        if (order[i]->iItem >= 0) order[i]->iItem = static_cast<int>(i);
+    SetRedraw(FALSE);
+    const BOOL sorted = SortItems(GF_CmnLscFilRankPrc, 0);
+    SetRedraw(TRUE);
+    for (LscFilElm* elm : order) elm->iItem = -1;
+    const int count = GetItemCount();
+    for (int i = 0; i < count; ++i)
+        if (LscFilElm* elm = ItemElement(i)) elm->iItem = i;
+    Invalidate();
+    if (!sorted) return LSC_BSC("SortInPlace", VKE_ERR_SYSTEM);
+    // As a fill ends: the current path selected again and shown.
+    int rc = SetCurPath(m_strCurPath, 1);
+    return rc == VKE_ERR_NOT_FOUND ? VKE_OK : rc;
+}
+
+int CALLBACK CmnLscFil::GF_CmnLscFilRankPrc(LPARAM a, LPARAM b, LPARAM)
+{
+    const int x = reinterpret_cast<const LscFilElm*>(a)->iItem, y = reinterpret_cast<const LscFilElm*>(b)->iItem;
+    return x < y ? -1 : x > y ? 1 : 0;
 }
 
 int CmnLscFil::GF_CmnLscFilCmpPrc2(const void* a, const void* b)

@@ -446,6 +446,28 @@ TEST_F(LscTest, NamesWithoutACodePage932FormAreLeftOut)
     }
 }
 
+// A sort of a filled details view moves the items where they stand: each element names its new
+// item, and the current file stays selected and current.
+TEST_F(LscTest, ASortMovesTheItemsWithTheirElementsAndSelection)
+{
+    list->SetListViewMode(LscModeRpt);
+    for (const char* name : {"b.bmp", "a.bmp", "c.bmp"}) MakeBmpFile(dir / name, 8, 8, RGB(1, 2, 3), RGB(1, 2, 3));
+    ASSERT_EQ(Show(dir.Path()), 0);
+    ASSERT_EQ(list->SetCurPath((dir / "a.bmp").c_str(), 1), 0);
+    ASSERT_EQ(list->SortList(LscColNam, 0), 0);
+    list->WaitThread(0, 0);
+    VktPump(0);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"c.bmp", "b.bmp", "a.bmp"}));
+    for (Lke* l = list->GetElements().pHead; l; l = l->pNxt) {
+        const LscFilElm* e = static_cast<const LscFilElm*>(static_cast<void*>(l));
+        ASSERT_GE(e->iItem, 0);
+        EXPECT_EQ(list->GetItemText(e->iItem, 0), theCmnSub.GetLastName(e->amPath.pBuffer));
+    }
+    EXPECT_EQ(list->GetSelectedCount(), 1u);
+    EXPECT_EQ(list->GetNextItem(-1, LVNI_SELECTED), 2);
+    EXPECT_EQ(theCmnSub.GetLastName(list->GetCurPathName()), "a.bmp");
+}
+
 // Select all selects every item and reports one change, the last item's, as the system's one
 // notice for all items does (the control may tell each item on its own: each would be reported).
 TEST_F(LscTest, SelectAllReportsTheLastItemOnce)
