@@ -2,7 +2,8 @@
 # Makes the file list benchmark's folders in the folder given: Jpg1000, 1,000 JPEGs of 6 MP (the
 # thumbnail benchmark's 50 pictures, given as the second argument's folder, and hard links to
 # them under 950 more names), Small10000, 10,000 small images (16 x 16 bitmaps), and Small50000,
-# 50,000 small bitmaps of 100 sizes (hard links to 100 files, in no order of name or size). A
+# 50,000 small bitmaps of 100 sizes (hard links to 100 files, in no order of name or size, half
+# of their names in capitals). A
 # file "done" marks the end.
 set -euo pipefail
 out=$1
@@ -37,10 +38,11 @@ for k in range(100):
     head = struct.pack("<2sIHHI", b"BM", 14 + 40 + len(pixels) + k, 0, 0, 54)
     with open(os.path.join(sizes, "z%02d.bmp" % k), "wb") as f:
         f.write(head + info + pixels + tail)
-# Names made in a shuffled order, each linked to a size that does not follow its name.
+# Names made in a shuffled order, every other one in capitals (the shell's order of names is not
+# that of their bytes), each linked to a size that does not follow its name.
 for i in range(50000):
     n = (i * 7919) % 50000
     src = os.path.join(sizes, "z%02d.bmp" % ((n * 37) % 100))
-    os.link(src, os.path.join(folder, "m%05d.bmp" % n))
+    os.link(src, os.path.join(folder, ("M%05d.bmp" if n % 2 == 0 else "m%05d.bmp") % n))
 PY
 touch "$out/done"
