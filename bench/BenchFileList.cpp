@@ -14,9 +14,10 @@
 //   - the options dialog over the list holding 1,000 thumbnails (cache 1,000): its first showing
 //     until it is painted, then thumbnails 64 wide typed on its panel page and applied until the
 //     dialog answers again, and the timer's longest gap over both and the second after;
-//   - Small50000, 50,000 small bitmaps in the details view: the listing sorted by name, sorts by
-//     name descending and ascending and by size (as a column click sorts), each until the list
-//     is filled and enabled again, and all selected (すべて選択) until the list is idle again.
+//   - Small50000, 50,000 small bitmaps in the details view: the listing sorted by name, a sort by
+//     name descending (as a column click sorts), the listing so sorted, sorts by name ascending
+//     and by size, each until the list is filled and enabled again, and all selected (すべて選択)
+//     until the list is idle again.
 // Targets: 10,000 names under 1 s; thumbnails at least 85 % of the bare rate; no gap above
 // 100 ms beyond the open; working set growth at most 1.5 x the DIB bytes; the options painted
 // within 0.3 s and answering within 0.5 s of the change; each step over 50,000 names within 1 s.
@@ -118,10 +119,12 @@ private:
     int RunOptions();
     // Over Small50000 in the details view, the best of the runs each (seconds; -1 not reached).
     struct Large {
-        double listing = 1e9, descending = 1e9, ascending = 1e9, size = 1e9, all = 1e9;
+        double listing = 1e9, descending = 1e9, listingDescending = 1e9, ascending = 1e9, size = 1e9, all = 1e9;
     };
     bool LargeRun(Large* best);
     double Sorted(int kind, int ascending);
+    // Small50000 shown from an empty list until it is filled (seconds; -1 not reached).
+    double Listed();
     double SelectedAll();
     int RunLarge();
     int m_iOpened = 0; // files of Jpg1000 opened as pages
@@ -325,6 +328,15 @@ int Bench::RunOptions()
     return 0;
 }
 
+double Bench::Listed()
+{
+    Empty();
+    double t0 = BenchNow();
+    Show(m_large);
+    if (BenchPump(300, [this] { return Filled(50000); }) < 0) return -1;
+    return BenchNow() - t0;
+}
+
 double Bench::Sorted(int kind, int ascending)
 {
     double t0 = BenchNow();
@@ -357,17 +369,16 @@ bool Bench::LargeRun(Large* best)
     Show(m_small);
     if (BenchPump(120, [this] { return Filled(10000); }) < 0 || m_list->SortList(LscColNam, 1) != VKE_OK) return false;
     BenchPump(120, [this] { return Filled(10000); });
-    Empty();
-    double t0 = BenchNow();
-    Show(m_large);
-    if (BenchPump(300, [this] { return Filled(50000); }) < 0) return false;
-    const double listing = BenchNow() - t0;
-    const double descending = Sorted(LscColNam, 0), ascending = Sorted(LscColNam, 1), size = Sorted(LscColSiz, 1);
+    const double listing = Listed();
+    const double descending = Sorted(LscColNam, 0);
+    const double listingDescending = Listed();
+    const double ascending = Sorted(LscColNam, 1), size = Sorted(LscColSiz, 1);
     const double all = SelectedAll();
-    if (descending < 0 || ascending < 0 || size < 0 || all < 0) return false;
+    if (listing < 0 || descending < 0 || listingDescending < 0 || ascending < 0 || size < 0 || all < 0) return false;
     auto keep = [](double* b, double t) { *b = t < *b ? t : *b; };
     keep(&best->listing, listing);
     keep(&best->descending, descending);
+    keep(&best->listingDescending, listingDescending);
     keep(&best->ascending, ascending);
     keep(&best->size, size);
     keep(&best->all, all);
@@ -391,6 +402,7 @@ int Bench::RunLarge()
     printf("50,000 small files in the details view, best of %d runs\n", g_runs);
     BenchTarget("50,000 names listed, sorted by name", best.listing * 1000, 1000, "ms");
     BenchTarget("50,000 names sorted by name descending", best.descending * 1000, 1000, "ms");
+    BenchTarget("50,000 names listed, sorted by name descending", best.listingDescending * 1000, 1000, "ms");
     BenchTarget("50,000 names sorted by name ascending", best.ascending * 1000, 1000, "ms");
     BenchTarget("50,000 names sorted by size", best.size * 1000, 1000, "ms");
     BenchTarget("50,000 names all selected", best.all * 1000, 1000, "ms");
