@@ -466,6 +466,31 @@ TEST_F(LscTest, ASortMovesTheItemsWithTheirElementsAndSelection)
     EXPECT_EQ(list->GetSelectedCount(), 1u);
     EXPECT_EQ(list->GetNextItem(-1, LVNI_SELECTED), 2);
     EXPECT_EQ(theCmnSub.GetLastName(list->GetCurPathName()), "a.bmp");
+    // Among icons the items stand in their new order too.
+    for (int mode : {LscModeIco, LscModeSml}) {
+        list->SetListViewMode(mode);
+        list->WaitThread(0, 0);
+        for (int ascending : {1, 0}) {
+            ASSERT_EQ(list->SortList(LscColNam, ascending), 0);
+            list->WaitThread(0, 0);
+            VktPump(0);
+            std::vector<std::string> shown(3);
+            for (int i = 0; i < list->GetItemCount(); ++i) {
+                POINT at = {};
+                ASSERT_TRUE(list->GetItemPosition(i, &at));
+                int place = 0;
+                for (int j = 0; j < list->GetItemCount(); ++j) {
+                    POINT other = {};
+                    list->GetItemPosition(j, &other);
+                    place += other.y < at.y || (other.y == at.y && other.x < at.x);
+                }
+                shown[static_cast<size_t>(place)] = static_cast<const char*>(list->GetItemText(i, 0));
+            }
+            std::vector<std::string> want = {"a.bmp", "b.bmp", "c.bmp"};
+            if (!ascending) std::reverse(want.begin(), want.end());
+            EXPECT_EQ(shown, want) << mode << " " << ascending;
+        }
+    }
 }
 
 // Select all selects every item and reports one change, the last item's, as the system's one
