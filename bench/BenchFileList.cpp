@@ -13,12 +13,16 @@
 //   - the cache's DIB bytes and the working set's growth over the fill with a cache of 1,000;
 //   - the options dialog over the list holding 1,000 thumbnails (cache 1,000): its first showing
 //     until it is painted, then thumbnails 64 wide typed on its panel page and applied until the
-//     dialog answers again, and the timer's longest gap over both and the second after.
+//     dialog answers again, and the timer's longest gap over both and the second after;
+//   - Small50000, 50,000 small bitmaps in the details view: the listing sorted by name, a sort by
+//     name descending (as a column click sorts), the listing so sorted, sorts by name ascending
+//     and by size, each until the list is filled and enabled again, and all selected (すべて選択)
+//     until the list is idle again.
 // Targets: 10,000 names under 1 s; thumbnails at least 85 % of the bare rate; no gap above
 // 100 ms beyond the open; working set growth at most 1.5 x the DIB bytes; the options painted
-// within 0.3 s and answering within 0.5 s of the change.
+// within 0.3 s and answering within 0.5 s of the change; each step over 50,000 names within 1 s.
 //
-//   scripts/bench BenchFileList [runs [gap|options]]
+//   scripts/bench BenchFileList [runs [gap|options|large]]
 #include "BenchGdiplus.h"
 #include "BenchInApp.h"
 #include "BenchCmnImg.h"
@@ -113,6 +117,16 @@ private:
     // each), the timer's longest gap over them; false when a step did not end.
     bool Options(double* show, double* apply, double* gap);
     int RunOptions();
+    // Over Small50000 in the details view, the best of the runs each (seconds; -1 not reached).
+    struct Large {
+        double listing = 1e9, descending = 1e9, listingDescending = 1e9, ascending = 1e9, size = 1e9, all = 1e9;
+    };
+    bool LargeRun(Large* best);
+    double Sorted(int kind, int ascending);
+    // Small50000 shown from an empty list until it is filled (seconds; -1 not reached).
+    double Listed();
+    double SelectedAll();
+    int RunLarge();
     int m_iOpened = 0; // files of Jpg1000 opened as pages
 
     HalcorApp* m_app;
@@ -120,6 +134,7 @@ private:
     DlbPnlLscFil& m_panel;
     CmnLscFil* m_list;
     std::string m_small = BenchFullBeside("List\\Small10000"), m_big = BenchFullBeside("List\\Jpg1000"), m_empty = BenchFullBeside("List\\Empty");
+    std::string m_large = BenchFullBeside("List\\Small50000");
 };
 
 double Bench::Names(int mode)
@@ -313,6 +328,87 @@ int Bench::RunOptions()
     return 0;
 }
 
+double Bench::Listed()
+{
+    Empty();
+    double t0 = BenchNow();
+    Show(m_large);
+    if (BenchPump(300, [this] { return Filled(50000); }) < 0) return -1;
+    return BenchNow() - t0;
+}
+
+double Bench::Sorted(int kind, int ascending)
+{
+    double t0 = BenchNow();
+    if (m_list->SortList(kind, ascending) != VKE_OK) return -1;
+    if (BenchPump(300, [this] { return Filled(50000); }) < 0) return -1;
+    return BenchNow() - t0;
+}
+
+double Bench::SelectedAll()
+{
+    m_list->SetFocus();
+    BenchPump(0.2, [] { return false; });
+    if (::GetFocus() != m_list->m_hWnd) return -1;
+    double t0 = BenchNow();
+    m_list->EditSelAll();
+    if (BenchPump(300, [this] { return m_list->GetSelectedCount() == 50000 && !GetQueueStatus(QS_ALLINPUT); }) < 0)
+        return -1;
+    double t = BenchNow() - t0;
+    // Back to none selected, for the next run.
+    m_list->SetItemState(-1, 0, LVIS_SELECTED);
+    BenchPump(1, [this] { return m_list->GetSelectedCount() == 0; });
+    return t;
+}
+
+bool Bench::LargeRun(Large* best)
+{
+    m_panel.SetListViewMode(LscModeRpt);
+    Empty();
+    // The name column ascending, as the listing is sorted.
+    Show(m_small);
+    if (BenchPump(120, [this] { return Filled(10000); }) < 0 || m_list->SortList(LscColNam, 1) != VKE_OK) return false;
+    BenchPump(120, [this] { return Filled(10000); });
+    const double listing = Listed();
+    const double descending = Sorted(LscColNam, 0);
+    const double listingDescending = Listed();
+    const double ascending = Sorted(LscColNam, 1), size = Sorted(LscColSiz, 1);
+    const double all = SelectedAll();
+    if (listing < 0 || descending < 0 || listingDescending < 0 || ascending < 0 || size < 0 || all < 0) return false;
+    auto keep = [](double* b, double t) { *b = t < *b ? t : *b; };
+    keep(&best->listing, listing);
+    keep(&best->descending, descending);
+    keep(&best->listingDescending, listingDescending);
+    keep(&best->ascending, ascending);
+    keep(&best->size, size);
+    keep(&best->all, all);
+    return true;
+}
+
+int Bench::RunLarge()
+{
+    if (GetFileAttributesA((m_large + "\\m49999.bmp").c_str()) == INVALID_FILE_ATTRIBUTES) {
+        fprintf(stderr, "%s is missing (made at build time)\n", m_large.c_str());
+        return 1;
+    }
+    Large best;
+    for (int r = 0; r < g_runs; ++r) {
+        if (!LargeRun(&best)) {
+            fprintf(stderr, "a step over 50,000 names did not end\n");
+            return 1;
+        }
+    }
+    Empty();
+    printf("50,000 small files in the details view, best of %d runs\n", g_runs);
+    BenchTarget("50,000 names listed, sorted by name", best.listing * 1000, 1000, "ms");
+    BenchTarget("50,000 names sorted by name descending", best.descending * 1000, 1000, "ms");
+    BenchTarget("50,000 names listed, sorted by name descending", best.listingDescending * 1000, 1000, "ms");
+    BenchTarget("50,000 names sorted by name ascending", best.ascending * 1000, 1000, "ms");
+    BenchTarget("50,000 names sorted by size", best.size * 1000, 1000, "ms");
+    BenchTarget("50,000 names all selected", best.all * 1000, 1000, "ms");
+    return 0;
+}
+
 int Bench::Run()
 {
     if (GetFileAttributesA((m_big + "\\p1000.jpg").c_str()) == INVALID_FILE_ATTRIBUTES) {
@@ -337,6 +433,7 @@ int Bench::Run()
     }
 
     if (strcmp(g_phase, "options") == 0) return RunOptions();
+    if (strcmp(g_phase, "large") == 0) return RunLarge();
     if (strcmp(g_phase, "gap") == 0) {
         double bare = Gaps(false), during = Gaps(true);
         printf("longest timer gap: during the fill %.0f ms, the open alone %.0f ms\n", during * 1000, bare * 1000);
@@ -376,6 +473,7 @@ int Bench::Run()
     BenchTarget("working set growth over the cache's DIB bytes", growth * 1048576 / bytes, 1.5, "x");
     printf("  peak working set %.1f MB\n", BenchPeakMB());
     int rc = RunOptions();
+    if (rc == 0) rc = RunLarge();
     RemoveDirectoryA(m_empty.c_str());
     return rc;
 }

@@ -4,9 +4,10 @@
 // start until the tree's selection stands at the chain's depth and the program is idle. Then, in
 // the same run, the selected folder expanded (TVM_EXPAND) until the tree holds 2,000 items more;
 // its parent selected (TVM_SELECTITEM), back (0xC0E9) and forward (0xC0EA) sent to the frame,
-// each until the selection moved. The tree is read with messages that carry handles only (they
-// cross the process boundary). Medians of 3. Targets: the deep folder adds at most 0.5 s to the
-// start, the expansion takes under 1 s, a history step under 0.2 s.
+// each until the selection moved; then w5000, beside the chain's first folder, expanded until the
+// tree holds 5,000 items more and the program is idle. The tree is read with messages that carry
+// handles only (they cross the process boundary). Medians of 3. Targets: the deep folder adds at
+// most 0.5 s to the start, the expansions take under 1 s each, a history step under 0.2 s.
 //
 //   scripts/bench BenchFolderTree
 #include "BenchProgram.h"
@@ -16,6 +17,7 @@ namespace {
 
 const int kRuns = 3;
 const int kWide = 2000;
+const int kWider = 5000;
 
 // The tree's selected item and how many parents it has.
 HTREEITEM Caret(HWND tree) { return reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0)); }
@@ -34,9 +36,20 @@ int Depth(HWND tree, HTREEITEM item)
 
 int Count(HWND tree) { return static_cast<int>(SendMessageA(tree, TVM_GETCOUNT, 0, 0)); }
 
+// The last child of an item (its children are in the tree's order: w5000 is the last one of the
+// chain's top).
+HTREEITEM LastChild(HWND tree, HTREEITEM item)
+{
+    HTREEITEM last = nullptr;
+    for (HTREEITEM c = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(item)));
+         c; c = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(c))))
+        last = c;
+    return last;
+}
+
 // One run through its phases; the seconds of each phase, -1 where it was not reached.
 struct Phases {
-    double start = -1, expand = -1, select = -1, back = -1, forward = -1;
+    double start = -1, expand = -1, select = -1, back = -1, forward = -1, wider = -1;
 };
 
 // The phases as a predicate of BenchRunProgram: each step is started once the one before it was
@@ -77,9 +90,22 @@ public:
             Next();
             PostMessageA(frame, WM_COMMAND, 0xC0EA, 0);
             return false;
-        default:
+        case 4: {
             if (caret != Parent(m_tree, m_deep) || !idle) return false;
             m_out->forward = Took();
+            // The chain's top: eight parents above its last folder.
+            HTREEITEM top = m_deep;
+            for (int i = 0; i < 8 && top; ++i) top = Parent(m_tree, top);
+            HTREEITEM wide = top ? LastChild(m_tree, top) : nullptr;
+            if (!wide) return true;
+            Next();
+            m_count = Count(m_tree);
+            SendMessageA(m_tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(wide));
+            return false;
+        }
+        default:
+            if (Count(m_tree) < m_count + kWider || !idle) return false;
+            m_out->wider = Took();
             return true;
         }
     }
@@ -147,13 +173,14 @@ int main()
 
     BenchCopy copy;
     BareStart(copy); // the first start of a session also loads Wine's libraries
-    std::vector<double> bare, start, expand, select, back, forward;
+    std::vector<double> bare, start, expand, select, back, forward, wider;
     for (int i = 0; i < kRuns; ++i) {
         double t = BareStart(copy);
         Phases p = DeepRun(copy, folder, depth);
-        if (t < 0 || p.forward < 0) {
+        if (t < 0 || p.wider < 0) {
             fprintf(stderr, "run %d did not reach its goals (start %.3f, deep %.3f, expand %.3f, select %.3f, "
-                    "back %.3f, forward %.3f)\n", i + 1, t, p.start, p.expand, p.select, p.back, p.forward);
+                    "back %.3f, forward %.3f, 5,000 %.3f)\n", i + 1, t, p.start, p.expand, p.select, p.back,
+                    p.forward, p.wider);
             return 1;
         }
         bare.push_back(t);
@@ -162,6 +189,7 @@ int main()
         select.push_back(p.select);
         back.push_back(p.back);
         forward.push_back(p.forward);
+        wider.push_back(p.wider);
     }
     double b = BenchMedian(bare), s = BenchMedian(start);
     printf("folder: %s (depth %d in the tree)\n", folder.c_str(), depth);
@@ -176,9 +204,12 @@ int main()
            BenchMedian(back) * 1000, Ms(back).c_str());
     printf("forward:                                        median %5.0f ms (%s; target under 200)\n",
            BenchMedian(forward) * 1000, Ms(forward).c_str());
+    printf("expanding the 5,000 subfolders:                 median %5.0f ms (%s; target under 1000)\n",
+           BenchMedian(wider) * 1000, Ms(wider).c_str());
     BenchTarget("the deep start folder adds", (s - b) * 1000, 500, "ms");
     BenchTarget("expanding 2,000 subfolders", BenchMedian(expand) * 1000, 1000, "ms");
     BenchTarget("back", BenchMedian(back) * 1000, 200, "ms");
     BenchTarget("forward", BenchMedian(forward) * 1000, 200, "ms");
+    BenchTarget("expanding 5,000 subfolders", BenchMedian(wider) * 1000, 1000, "ms");
     return 0;
 }

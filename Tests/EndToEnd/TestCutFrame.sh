@@ -4,7 +4,9 @@
 # right edge moves that edge with the pointer; a right drag to the right selects the next tab and
 # one to the left the previous tab. With the default settings (fixed ratio from the page set-up)
 # the frame has the ratio of A4 landscape and, after a portrait page set-up chosen in the
-# dialog, that of A4 portrait.
+# dialog, that of A4 portrait. A frame larger than the view, dragged from inside in many small
+# mouse motions at 50, 100, 200 and 1000 %, moves with the pointer as the status line tells and
+# the page does not scroll; dragged past the view's edge, the page scrolls on.
 source "$(dirname "$0")/VktE2e.sh"
 vk_e2e_begin
 
@@ -156,4 +158,91 @@ vk_e2e_close "$frame"
 vk_e2e_wait_exit "$second"
 [ "$VK_E2E_STATUS" -eq 0 ] || vk_e2e_fail "the program ended with $VK_E2E_STATUS"
 [ "$(vk_e2e_ini 'Application Information' PoiPri_iOrientation)" = 4 ] || vk_e2e_fail "the orientation is not kept"
+# ---- Dragged in small steps while the page scrolls ----
+# A picture far larger than the view: its frame, placed at the fitted size, is larger than the
+# view at every zoom from 50 % on.
+convert -size 3000x2000 gradient:red-blue "$dir/wide.png"
+printf '[Application Information]\r\nbOpnSmpImg=0\r\nPoiFri_iMode=1\r\n' >"$VK_E2E_BIN/Pictavo.ini"
+vk_e2e_open_image third "$dir/wide.png"
+vk_e2e_key alt+i
+sleep 0.5
+vk_e2e_key f
+vk_e2e_idle "$frame" 0.5
+
+# The status line's frame "left top width height" and scale, from 枠(L, T)_(W:w, H:h) 倍率(p%).
+status_frame()
+{
+  vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" status "$frame" 2>/dev/null | tr -d '\r' |
+    sed -n 's/.*枠(\(-\?[0-9]*\), \(-\?[0-9]*\))_(W:\([0-9]*\), H:\([0-9]*\)) 倍率(\([0-9.]*\)%).*/\1 \2 \3 \4 \5/p' | head -n 1
+}
+
+# zoom PERCENT: the scale dialog (画像(&I), 倍率指定(&A)) given the percentage, then T puts the
+# frame's middle in the view's middle.
+zoom()
+{
+  vk_e2e_key alt+i a
+  vk_e2e_wait_box '倍率指定'
+  vk_e2e_key ctrl+a
+  xdotool type --delay 30 "$1"
+  vk_e2e_press "$VK_BOX" 1
+  vk_e2e_idle "$frame" 0.5
+  vk_e2e_key t
+  vk_e2e_idle "$frame" 0.5
+}
+
+# drag STEPS DX DY [X Y]: the left button pressed at (X, Y) of the view (its middle by default)
+# and moved STEPS times by (DX, DY), one mouse motion each, then let go.
+drag()
+{
+  xdotool mousemove $((ax + ${4:-$((aw / 2))})) $((ay + ${5:-$((ah / 2))}))
+  sleep 0.3
+  xdotool mousedown 1
+  sleep 0.3
+  for _ in $(seq "$1"); do
+    xdotool mousemove_relative -- "$2" "$3"
+    sleep 0.08
+  done
+  sleep 0.2
+  xdotool mouseup 1
+  vk_e2e_idle "$frame" 0.5
+}
+
+for percent in 50 100 200 1000; do
+  zoom "$percent"
+  read -r l0 t0 w0 h0 shown < <(status_frame) || vk_e2e_fail "the status line names no frame at $percent %"
+  [ "$shown" = "$percent" ] || vk_e2e_fail "the page is at $shown %, not $percent %"
+  # 20 pixels on the screen, in image pixels (the rounding of each end: one either way).
+  want=$((20 * 100 / percent))
+  drag 10 2 2
+  read -r l1 t1 w1 h1 _ < <(status_frame)
+  vk_e2e_log "$percent %: frame $l0 $t0 $w0 x $h0 dragged 20 x 20 in ten motions to $l1 $t1 $w1 x $h1"
+  near $((l1 - l0)) "$want" 1 && near $((t1 - t0)) "$want" 1 && [ "$w1 $h1" = "$w0 $h0" ] ||
+    vk_e2e_fail "at $percent % the frame went from $l0 $t0 to $l1 $t1, not by $want"
+  # Two pixels to the right in one motion each: nothing vertical.
+  drag 2 1 0
+  read -r l2 t2 _ < <(status_frame)
+  near $((l2 - l1)) $((want / 10)) 1 && [ "$t2" = "$t1" ] ||
+    vk_e2e_fail "at $percent % two pixels right moved the frame from $l1 $t1 to $l2 $t2"
+done
+vk_e2e_shot small-steps
+
+# Past the view's right edge the page scrolls: from 50 pixels inside the area (scroll bar
+# included), 50 pixels in five motions carry the frame further than the pointer went.
+zoom 100
+read -r l0 t0 w0 _ < <(status_frame)
+drag 5 10 0 $((aw - 50))
+read -r l1 t1 _ < <(status_frame)
+vk_e2e_log "past the edge: frame $l0 $t0 to $l1 $t1 for 50 pixels"
+[ $((l1 - l0)) -gt 50 ] && [ "$l1" -lt $((3000 - w0)) ] && [ "$t1" = "$t0" ] ||
+  vk_e2e_fail "dragged past the view's edge the frame went from $l0 $t0 to $l1 $t1"
+# The frame stands on the scrolled page as it does once the page is painted whole again.
+vk_e2e_shot past-edge
+vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" repaint "$frame" || vk_e2e_fail "the frame cannot be repainted"
+vk_e2e_idle "$frame" 1
+vk_e2e_shot past-edge-repainted
+vk_e2e_area_of past-edge
+vk_e2e_area_of past-edge-repainted
+differ=$(vk_e2e_differ "$VK_E2E_OUT/past-edge-area.png" "$VK_E2E_OUT/past-edge-repainted-area.png")
+[ "$differ" = 0 ] || vk_e2e_fail "after the drag past the edge $differ pixels differ from the area painted whole"
+vk_e2e_close_unsaved "$frame" "$third"
 vk_e2e_log "passed"

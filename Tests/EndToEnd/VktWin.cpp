@@ -29,6 +29,8 @@
 //   VktWin items HWND        the first visible list view among the descendants: one line per item
 //                            in index order, its name (read wide), x y w h of its icon (screen)
 //                            and 1 when it is selected, tab-separated
+//   VktWin status HWND       the first visible status bar among the descendants: one line per
+//                            part, its text (exit code 1: none shows)
 //   VktWin columns HWND      the first visible list view among the descendants in the details
 //                            view: one line per column in the order shown, its title and its
 //                            width, tab-separated (exit code 1: none shows)
@@ -307,6 +309,30 @@ BOOL CALLBACK ListItems(HWND wnd, LPARAM lParam)
         snprintf(rect, sizeof(rect), "\t%ld %ld %ld %ld\t%d", r.left, r.top, r.right - r.left, r.bottom - r.top, selected ? 1 : 0);
         Line(text + rect);
     }
+    CloseHandle(process);
+    return FALSE;
+}
+
+// The parts of the first visible status bar, each text read through a block of its process.
+BOOL CALLBACK ListStatus(HWND wnd, LPARAM lParam)
+{
+    if (!IsWindowVisible(wnd) || Class(wnd) != "msctls_statusbar32") return TRUE;
+    *reinterpret_cast<bool*>(lParam) = true;
+    HANDLE process = OpenWindowProcess(wnd);
+    if (!process) return FALSE;
+    const int parts = static_cast<int>(SendMessageW(wnd, SB_GETPARTS, 0, 0));
+    const SIZE_T size = 2048 * sizeof(wchar_t);
+    void* remote = VirtualAllocEx(process, nullptr, size, MEM_COMMIT, PAGE_READWRITE);
+    for (int i = 0; remote && i < parts; ++i) {
+        wchar_t text[2048] = {};
+        SIZE_T n = 0;
+        if (LOWORD(SendMessageW(wnd, SB_GETTEXTLENGTHW, static_cast<WPARAM>(i), 0)) < 2048) {
+            SendMessageW(wnd, SB_GETTEXTW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(remote));
+            ReadProcessMemory(process, remote, text, size - sizeof(wchar_t), &n);
+        }
+        Line(Utf8(text));
+    }
+    if (remote) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
     CloseHandle(process);
     return FALSE;
 }
@@ -764,6 +790,11 @@ int main(int argc, char** argv)
     if (verb == "items") {
         bool found = false;
         EnumChildWindows(wnd, ListItems, reinterpret_cast<LPARAM>(&found));
+        return found ? 0 : 1;
+    }
+    if (verb == "status") {
+        bool found = false;
+        EnumChildWindows(wnd, ListStatus, reinterpret_cast<LPARAM>(&found));
         return found ? 0 : 1;
     }
     if (verb == "columns") {

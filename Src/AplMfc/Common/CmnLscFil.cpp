@@ -172,7 +172,7 @@ CmnLscFil::CmnLscFil()
     : m_bInit(0), m_bTerminating(0), m_clrTextBack(::GetSysColor(COLOR_WINDOW)), m_hMenu(nullptr), m_bPending(0),
       m_iPending(-1), m_aiColKind(), m_lst(), m_drm(), m_pThr{nullptr, nullptr}, m_hStop{nullptr, nullptr}, m_lf(),
       m_iCntTmn(0), m_fii(), m_hImgLst(), m_amFilter(), m_sli(), m_bPump{0, 0}, m_pFolder(nullptr), m_pShl(nullptr),
-      m_bDeleting(0), m_bFillOpen(0), m_bRedrawOff(0), m_bFillInsert(0), m_iFillFirst(0), m_pReq(nullptr),
+      m_bDeleting(0), m_bSelectingAll(0), m_bFillOpen(0), m_bFilled(0), m_bRedrawOff(0), m_bFillInsert(0), m_iFillFirst(0), m_pReq(nullptr),
       m_bPainting(0), m_bRetOpened(0)
 {
 }

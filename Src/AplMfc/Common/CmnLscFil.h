@@ -322,6 +322,8 @@ private:
     static UINT GF_CmnLscFilThrPrcAddImg(LPVOID param);
     static int GF_CmnLscFilCmpPrc(const LscFilElm* a, const LscFilElm* b);
     static int GF_CmnLscFilCmpPrc2(const void* a, const void* b);
+    // The control's order of two items by their elements' ranks (SortInPlace).
+    static int CALLBACK GF_CmnLscFilRankPrc(LPARAM a, LPARAM b, LPARAM);
 
     bool CheckInit(const char* name, const char* module);
     int TakeColor(const char* name, COLORREF color);
@@ -354,6 +356,9 @@ private:
     int BeginFill();
     int FillBatch(Batch* batch);
     void FinishFill(bool stopped);
+    // The control's items put into the elements' order where they stand (the list's elements
+    // in that order already), their indexes taken again, the current path selected again.
+    int SortInPlace(const std::vector<LscFilElm*>& order);
     // Hands a batch to this thread (sent from worker 0).
     int HandBatch(Batch* batch);
     // One thumbnail for worker 1; 3 when stopped.
@@ -370,6 +375,8 @@ private:
     // A key pressed on the list waits in the queue.
     bool KeyWaits();
     void SendToFrame(UINT message, LPARAM lParam);
+    // A newly selected item becomes the current path and the pending item (CmnWmChgSel).
+    void ReportSelected(int item);
     // One selected folder's path, else empty.
     CString SelectedFolder();
     int ScrollBy(bool horizontal, int code, int position);
@@ -405,7 +412,9 @@ private:
     IShellFolder* m_pFolder;
     CmnLscFilShl* m_pShl;
     int m_bDeleting;                  // items deleted together: no scrolling per item
+    int m_bSelectingAll;              // all items selected together: one report at the end
     int m_bFillOpen;                  // a fill began and has not finished
+    int m_bFilled;                    // the last fill ended whole, and no item went since
     int m_bRedrawOff;                 // the fill switched redrawing off
     int m_bFillInsert;                // the fill inserts (the control was empty)
     int m_iFillFirst;                 // the first failure of the fill's batches

@@ -17,6 +17,8 @@
 #include "CmnNam.h"
 #include "CmnSub.h"
 #include <stdlib.h>
+#include <algorithm>
+#include <functional>
 #include <string.h>
 #include <time.h>
 #include <vector>
@@ -294,6 +296,7 @@ void CmnLscFil::DeleteItems()
 {
     ++m_iGen;
     m_bDeleting = 1;
+    m_bFilled = 0;
     DeleteAllItems();
     m_bDeleting = 0;
     m_bPending = 0;
@@ -453,6 +456,7 @@ int CmnLscFil::BeginFill()
     if (!m_sli.pIdl) return VKE_ERR_SYSTEM;
     ++m_iGen;
     m_bFillOpen = 1;
+    m_bFilled = 0;
     m_iFillFirst = VKE_OK;
     EnableWindow(FALSE);
     m_bRedrawOff = IsWindowVisible() ? 1 : 0;
@@ -540,6 +544,7 @@ void CmnLscFil::FinishFill(bool stopped)
     if (!m_bFillOpen) return;
     m_bFillOpen = 0;
     int rc = stopped ? VKE_STOPPED : m_iFillRc.load();
+    m_bFilled = rc == VKE_OK ? 1 : 0;
     if (rc == VKE_OK) SetColumnWidth();
     // Under Wine the redraw switch of a shown list sets its scroll bars and draws them at once
     // (6 to 9 ms, and drawn disabled while the list fills), and the paint draws them again: the
@@ -584,24 +589,41 @@ int CmnLscFil::SortList(int kind, int ascending)
     int pos = KindPos(kind);
     if (pos < 0) return LSC_BSC("SortList", VKE_ERR_ARG);
     WaitThread(0, 1);
-    DeleteItems();
+    // A control the last fill left whole sorts its items where they stand, outside thumbnail
+    // mode (whose worker is started by a fill): emptied and filled again, 50,000 items took
+    // more than a second. Otherwise it is filled again in the new order.
+    const bool inPlace = m_bFilled && m_fii.iModeLstViw != LscModeTmn && GetItemCount() > 0;
+    if (!inPlace) DeleteItems();
     std::vector<LscFilElm*> order;
     order.reserve(static_cast<size_t>(m_lst.iCnt));
     for (Lke* l = m_lst.pHead; l; l = l->pNxt) order.push_back(AsElm(l));
     s_cmp = {this, pos, kind, ascending};
-    qsort(order.data(), order.size(), sizeof(LscFilElm*), GF_CmnLscFilCmpPrc2);
+    // The shell lists a folder in its order of names, most often: an order already sorted, or
+    // sorted the other way round, is taken as it stands or reversed after one compare a pair
+    // (50,000 names: a sort's own compares took a third of a second); any other is sorted.
+    const auto pairs = [&order](const std::function<bool(int)>& holds) {
+        for (size_t i = 1; i < order.size(); ++i)
+            if (!holds(GF_CmnLscFilCmpPrc(order[i - 1], order[i]))) return false;
+        return true;
+    };
+    if (pairs([](int r) { return r > 0; })) std::reverse(order.begin(), order.end());
+    else if (!pairs([](int r) { return r <= 0; }))
+        qsort(order.data(), order.size(), sizeof(LscFilElm*), GF_CmnLscFilCmpPrc2);
     s_cmp = {};
+    // The list is emptied from its front, each element off at once (one searched for by itself
+    // walks the list: 50,000 names reversed took seconds), and filled again in the new order.
     int rc = VKE_OK;
-    for (LscFilElm* elm : order) {
+    int front = 1;
+    for (size_t i = 0; i < order.size() && rc == VKE_OK; ++i) {
         Dat* gone = nullptr;
-        if (rc == VKE_OK) rc = DelDat(CmnLscFilCodElm, VKE_LKE_BY_ELM, &m_lst, elm, &gone);
+        rc = DelDat(CmnLscFilCodElm, VKE_LKE_BY_NO, &m_lst, &front, &gone);
     }
     if (rc == VKE_OK && m_lst.iCnt != 0) rc = VKE_ERR_SYSTEM;
     for (LscFilElm* elm : order) {
-        elm->iItem = -1;
         if (rc == VKE_OK) rc = AddDat(CmnLscFilCodElm, &m_lst, elm);
     }
     if (rc != VKE_OK) {
+        DeleteItems();
         // The elements not on the list any more are freed with it.
         for (LscFilElm* elm : order) {
             bool listed = false;
@@ -613,11 +635,39 @@ int CmnLscFil::SortList(int kind, int ascending)
         InitDat(CmnLscFilCodLst, &m_lst);
         return LSC_BSC("SortList", rc);
     }
-    rc = SetListCtrl();
+    rc = inPlace ? SortInPlace(order) : SetListCtrl();
     SetHeaderImage(kind, ascending);
     m_fii.iIdxLstColTyp = pos;
     m_fii.bAscent = ascending;
     return rc == VKE_STOPPED ? VKE_OK : rc;
+}
+
+int CmnLscFil::SortInPlace(const std::vector<LscFilElm*>& order)
+{
+    ++m_iGen;
+    m_bPending = 0;
+    m_iPending = -1;
+    // Each shown element's rank stands in its index meanwhile; the control compares those.
+    for (size_t i = 0; i < order.size(); ++i)
+        if (order[i]->iItem >= 0) order[i]->iItem = static_cast<int>(i);
+    SetRedraw(FALSE);
+    const BOOL sorted = SortItems(GF_CmnLscFilRankPrc, 0);
+    SetRedraw(TRUE);
+    for (LscFilElm* elm : order) elm->iItem = -1;
+    const int count = GetItemCount();
+    for (int i = 0; i < count; ++i)
+        if (LscFilElm* elm = ItemElement(i)) elm->iItem = i;
+    Invalidate();
+    if (!sorted) return LSC_BSC("SortInPlace", VKE_ERR_SYSTEM);
+    // As a fill ends: the current path selected again and shown.
+    int rc = SetCurPath(m_strCurPath, 1);
+    return rc == VKE_ERR_NOT_FOUND ? VKE_OK : rc;
+}
+
+int CALLBACK CmnLscFil::GF_CmnLscFilRankPrc(LPARAM a, LPARAM b, LPARAM)
+{
+    const int x = reinterpret_cast<const LscFilElm*>(a)->iItem, y = reinterpret_cast<const LscFilElm*>(b)->iItem;
+    return x < y ? -1 : x > y ? 1 : 0;
 }
 
 int CmnLscFil::GF_CmnLscFilCmpPrc2(const void* a, const void* b)

@@ -153,17 +153,22 @@ BOOL CmnLscFil::OnLvnItemChanged(NMHDR* pNMHDR, LRESULT* pResult)
 {
     *pResult = 0;
     const NMLISTVIEW* nm = reinterpret_cast<NMLISTVIEW*>(pNMHDR);
-    if (!m_bInit || m_bDeleting || !(nm->uChanged & LVIF_STATE) || !(nm->uNewState & LVIS_SELECTED) ||
-        (nm->uOldState & LVIS_SELECTED))
+    if (!m_bInit || m_bDeleting || m_bSelectingAll || !(nm->uChanged & LVIF_STATE) ||
+        !(nm->uNewState & LVIS_SELECTED) || (nm->uOldState & LVIS_SELECTED))
         return FALSE;
-    int item = nm->iItem;
+    ReportSelected(nm->iItem);
+    return FALSE;
+}
+
+void CmnLscFil::ReportSelected(int item)
+{
     if (item < 0) {
         // Every item changed: the last selected one.
         for (int i = GetNextItem(-1, LVNI_SELECTED); i >= 0; i = GetNextItem(i, LVNI_SELECTED)) item = i;
-        if (item < 0) return FALSE;
+        if (item < 0) return;
     }
     SetPathName(GetPathName(item));
-    if (m_strCurPath.IsEmpty()) return FALSE;
+    if (m_strCurPath.IsEmpty()) return;
     m_bPending = 1;
     m_iPending = item;
     LscFilElm* elm = ItemElement(item);
@@ -172,7 +177,6 @@ BOOL CmnLscFil::OnLvnItemChanged(NMHDR* pNMHDR, LRESULT* pResult)
         CmnVarItmIdl sel = {nullptr, list.Get(), 0};
         SendToFrame(CmnWmChgSel, reinterpret_cast<LPARAM>(&sel));
     }
-    return FALSE;
 }
 
 BOOL CmnLscFil::OnLvnBeginDrag(NMHDR*, LRESULT* pResult)
@@ -373,7 +377,17 @@ void CmnLscFil::EditSelAll()
     if (IsEnableEditSelAll(&on) != VKE_OK || !on) return;
     CmnWaitCursor wait;
     WaitThread(0, 0);
+    // The control may tell each item's change on its own (Wine does, the system once for all):
+    // each told would be reported, some milliseconds each. They are let go, and the last item
+    // reported once, as the one report of all does; the list is drawn once at the end.
+    const UINT before = GetSelectedCount();
+    SetRedraw(FALSE);
+    m_bSelectingAll = 1;
     SetItemState(-1, LVIS_SELECTED, LVIS_SELECTED);
+    m_bSelectingAll = 0;
+    SetRedraw(TRUE);
+    Invalidate();
+    if (GetSelectedCount() > before) ReportSelected(-1);
 }
 
 // ---- Scrolling ----

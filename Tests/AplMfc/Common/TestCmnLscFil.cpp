@@ -446,6 +446,79 @@ TEST_F(LscTest, NamesWithoutACodePage932FormAreLeftOut)
     }
 }
 
+// A sort of a filled details view moves the items where they stand: each element names its new
+// item, and the current file stays selected and current.
+TEST_F(LscTest, ASortMovesTheItemsWithTheirElementsAndSelection)
+{
+    list->SetListViewMode(LscModeRpt);
+    for (const char* name : {"b.bmp", "a.bmp", "c.bmp"}) MakeBmpFile(dir / name, 8, 8, RGB(1, 2, 3), RGB(1, 2, 3));
+    ASSERT_EQ(Show(dir.Path()), 0);
+    ASSERT_EQ(list->SetCurPath((dir / "a.bmp").c_str(), 1), 0);
+    ASSERT_EQ(list->SortList(LscColNam, 0), 0);
+    list->WaitThread(0, 0);
+    VktPump(0);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"c.bmp", "b.bmp", "a.bmp"}));
+    for (Lke* l = list->GetElements().pHead; l; l = l->pNxt) {
+        const LscFilElm* e = static_cast<const LscFilElm*>(static_cast<void*>(l));
+        ASSERT_GE(e->iItem, 0);
+        EXPECT_EQ(list->GetItemText(e->iItem, 0), theCmnSub.GetLastName(e->amPath.pBuffer));
+    }
+    EXPECT_EQ(list->GetSelectedCount(), 1u);
+    EXPECT_EQ(list->GetNextItem(-1, LVNI_SELECTED), 2);
+    EXPECT_EQ(theCmnSub.GetLastName(list->GetCurPathName()), "a.bmp");
+    // Among icons the items stand in their new order too.
+    for (int mode : {LscModeIco, LscModeSml}) {
+        list->SetListViewMode(mode);
+        list->WaitThread(0, 0);
+        for (int ascending : {1, 0}) {
+            ASSERT_EQ(list->SortList(LscColNam, ascending), 0);
+            list->WaitThread(0, 0);
+            VktPump(0);
+            std::vector<std::string> shown(3);
+            for (int i = 0; i < list->GetItemCount(); ++i) {
+                POINT at = {};
+                ASSERT_TRUE(list->GetItemPosition(i, &at));
+                int place = 0;
+                for (int j = 0; j < list->GetItemCount(); ++j) {
+                    POINT other = {};
+                    list->GetItemPosition(j, &other);
+                    place += other.y < at.y || (other.y == at.y && other.x < at.x);
+                }
+                shown[static_cast<size_t>(place)] = static_cast<const char*>(list->GetItemText(i, 0));
+            }
+            std::vector<std::string> want = {"a.bmp", "b.bmp", "c.bmp"};
+            if (!ascending) std::reverse(want.begin(), want.end());
+            EXPECT_EQ(shown, want) << mode << " " << ascending;
+        }
+    }
+}
+
+// Select all selects every item and reports one change, the last item's, as the system's one
+// notice for all items does (the control may tell each item on its own: each would be reported).
+TEST_F(LscTest, SelectAllReportsTheLastItemOnce)
+{
+    list->SetListViewMode(LscModeRpt);
+    for (const char* name : {"a.bmp", "b.bmp", "c.bmp", "d.bmp"}) MakeBmpFile(dir / name, 8, 8, RGB(1, 2, 3), RGB(1, 2, 3));
+    ASSERT_EQ(Show(dir.Path()), 0);
+    host->SetForegroundWindow();
+    list->SetFocus();
+    VktPump(0);
+    ASSERT_EQ(::GetFocus(), list->m_hWnd);
+    host->reports.clear();
+    list->EditSelAll();
+    VktPump(0);
+    EXPECT_EQ(list->GetSelectedCount(), 4u);
+    std::vector<std::string> changes;
+    for (const Report& r : host->reports)
+        if (r.message == CmnWmChgSel) changes.push_back(static_cast<const char*>(theCmnSub.GetLastName(r.path.c_str())));
+    EXPECT_EQ(changes, std::vector<std::string>{"d.bmp"});
+    // Everything selected already: nothing new to report.
+    host->reports.clear();
+    list->EditSelAll();
+    VktPump(0);
+    EXPECT_TRUE(host->reports.empty());
+}
+
 TEST_F(LscTest, DescendingPutsFilesFirstAndAColumnClickToggles)
 {
     list->SetListViewMode(LscModeRpt);

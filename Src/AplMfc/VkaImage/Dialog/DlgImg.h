@@ -466,6 +466,13 @@ private:
     SIZE ImageSize() const { return SIZE{m_pIci->pthImg.iWidth, m_pIci->pthImg.iHeight}; }
     static FrmRule RuleOf(const Fri& fri) { return FrmRule{fri.iMode, fri.iWidth, fri.iHeight, fri.bHrzSca}; }
     int ClipFrm(RECT* rect, bool moving);
+    // ChkFrmRct with or without its automatic scroll. A drag of the mouse goes without: the page
+    // scrolls only for a pointer out of the view (ScrollToPointer, before the frame is placed
+    // under it), never to a corner or handle of the frame out of sight while the pointer is in
+    // the view (the next motion, read on the scrolled page, would throw the frame on).
+    int ChkFrmRct(const RECT& rect, int ch, bool scroll);
+    // A pointer out of the view (client pixels) scrolls the page by as far as it went out.
+    void ScrollToPointer(POINT point);
     // The drawing area's client size, scroll position (read into the Ici) and the visible part of
     // the drawing (display coordinates).
     void ViewOf(SIZE* client, RECT* visible);

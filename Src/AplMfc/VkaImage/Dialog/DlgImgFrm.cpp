@@ -228,7 +228,9 @@ int DlgImg::ClipFrm(RECT* rect, bool moving)
     return rc;
 }
 
-int DlgImg::ChkFrmRct(const RECT& rect, int ch)
+int DlgImg::ChkFrmRct(const RECT& rect, int ch) { return ChkFrmRct(rect, ch, true); }
+
+int DlgImg::ChkFrmRct(const RECT& rect, int ch, bool scroll)
 {
     if (!m_bInitImg) return Fail("ChkFrmRct", VKE_ERR_NOT_INIT);
     const int code = m_trk.iHitCode;
@@ -267,11 +269,26 @@ int DlgImg::ChkFrmRct(const RECT& rect, int ch)
     const bool farX = code == FrmHitTopRight || code == FrmHitBottomRight || code == FrmHitRight;
     const bool farY = code == FrmHitBottomRight || code == FrmHitBottomLeft || code == FrmHitBottom;
     int x = 0, y = 0;
-    const bool moveX = FrmAutoScroll(disp.x, m_pIci->iPosX, client.cx, farX, &x);
-    const bool moveY = FrmAutoScroll(disp.y, m_pIci->iPosY, client.cy, farY, &y);
+    const bool moveX = scroll && FrmAutoScroll(disp.x, m_pIci->iPosX, client.cx, farX, &x);
+    const bool moveY = scroll && FrmAutoScroll(disp.y, m_pIci->iPosY, client.cy, farY, &y);
     if (moveX || moveY) ScrollDra(moveX ? &x : nullptr, moveY ? &y : nullptr);
     DrawStoredFrm();
     return VKE_OK;
+}
+
+void DlgImg::ScrollToPointer(POINT point)
+{
+    SIZE client = {};
+    RECT visible = {};
+    ViewOf(&client, &visible);
+    const Ici& ici = *m_pIci;
+    int x = 0, y = 0;
+    const bool moveX = FrmAutoScroll(point.x + ici.iPosX, ici.iPosX, client.cx, point.x > 0, &x);
+    const bool moveY = FrmAutoScroll(point.y + ici.iPosY, ici.iPosY, client.cy, point.y > 0, &y);
+    if (!moveX && !moveY) return;
+    // The frame goes before the page moves under it; the strips uncovered draw it again.
+    ClearFrame();
+    ScrollDra(moveX ? &x : nullptr, moveY ? &y : nullptr);
 }
 
 // ---- Placing ----

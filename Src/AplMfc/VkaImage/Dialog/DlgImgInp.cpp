@@ -117,6 +117,9 @@ LRESULT DlgImg::OnDraMouseMove(POINT point)
         return 0;
     }
     Ici& ici = *m_pIci;
+    // The frame follows the point under the pointer, on the page as it stands once a pointer out
+    // of the view has scrolled it.
+    ScrollToPointer(point);
     VkeDraGetDraHScrPos(GetDra(), &ici.iPosX);
     VkeDraGetDraVScrPos(GetDra(), &ici.iPosY);
     const FrmScale s = Scale();
@@ -146,7 +149,7 @@ LRESULT DlgImg::OnDraMouseMove(POINT point)
             SetFrmCursor(code);
         }
     }
-    ChkFrmRct(cand, 0);
+    ChkFrmRct(cand, 0, false);
     if (m_trk.bMoving) {
         m_trk.ptAnchor = img;
         m_trk.iHitCode = FrmHitInside;
