@@ -251,7 +251,7 @@
 #define IDS_VKA_CLB_DAMAGED     32967
 #define IDS_VKA_NO_ROOT         32940 // "%s": a place whose drive or network share is not there
 #define IDS_VKA_NO_PLACE        32941 // "%s": a place (a folder) that is not there
-#define IDS_VKA_MORE_NAMES      32967 // "%d": the names of a gathered message left out
+#define IDS_VKA_MORE_NAMES      32942 // "%d": the names of a gathered message left out
 // The error report written to the log: with the engine's message for the code, and without.
 #define IDS_VKA_REPORT          32790
 #define IDS_VKA_REPORT_NOMSG    32791

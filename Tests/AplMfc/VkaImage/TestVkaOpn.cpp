@@ -480,7 +480,7 @@ TEST_F(OpnTest, PastedFileListsAndImagesBecomePages)
         SetClipboardData(CF_DIB, block);
         CloseClipboard();
         VktMsgBox damaged({IDOK});
-        EXPECT_LT(app->PasteDIB(main->m_hWnd), 0);
+        EXPECT_EQ(app->PasteDIB(main->m_hWnd), VKE_NOT_DONE);
         EXPECT_EQ(damaged.Count(), 1);
         EXPECT_EQ(view->pages.size(), 2u);
     }
