@@ -189,7 +189,9 @@ private:
     void NoteReadOnlyDirs();
     // The settings file read whole in the code page the program writes: one saved as UTF-8 or
     // UTF-16 with its byte-order mark is rewritten in code page 932; one of binary bytes (NULs)
-    // is set aside as "<name>.bad" and the run starts without it, told at the start.
+    // is set aside as "<name>.bad" and the run starts without it, told at the start. One that is
+    // there but cannot be read (held by another program) is kept as it is for the whole run
+    // (KeepProfile): the run starts with the defaults, says why at the start, and writes nothing.
     void PrepareIni();
     // A note for the start's one box (ShowStartNotes), after those already there.
     void AddStartNote(const CString& note);

@@ -4,6 +4,7 @@
 #define CMN_MODULE "Src\\AplMfc\\Common\\CmnApp"
 #include "CmnApp.h"
 #include "CmnRes.h"
+#include "CmnSub.h"
 #include "CmnVar.h"
 #include "MfcFile.h"
 #include <float.h>
@@ -228,7 +229,21 @@ void CmnApp::PrepareIni()
 {
     if (!m_pszProfileName) return;
     std::string bytes, text;
-    if (AfxReadWholeFile(m_pszProfileName, &bytes) != 0 || bytes.empty()) return;
+    const DWORD why = AfxReadWholeFile(m_pszProfileName, &bytes);
+    // A folder in its place is named by the exit, which cannot write it.
+    if (why == ERROR_DIRECTORY) return;
+    if (why) {
+        // There but not readable now (another program holds it): this run neither reads nor
+        // writes it, and says so at the start.
+        KeepProfile();
+        CString form, note;
+        form.LoadString(IDS_CMN_INI_UNREAD);
+        note.Format(form, m_pszProfileName,
+                    static_cast<const char*>(theCmnSub.GetReadErrStr(why)));
+        AddStartNote(note);
+        return;
+    }
+    if (bytes.empty()) return;
     if (ToCodePage932(bytes, &text)) {
         // Read whole, written whole: the exit then adds to a file of one code page. A file that
         // cannot be rewritten is read as it is (its folder is told at the start).
@@ -249,7 +264,8 @@ void CmnApp::PrepareIni()
 
 const char* CmnApp::ReadProfile(const char* key, const char* dflt)
 {
-    if (!m_iProfileBatch || !ReadBatchKey(key, dflt))
+    if (IsProfileKept()) snprintf(m_amProfile, sizeof(m_amProfile), "%s", dflt ? dflt : "");
+    else if (!m_iProfileBatch || !ReadBatchKey(key, dflt))
         ::GetPrivateProfileStringA(m_pszSection, key, dflt, m_amProfile, sizeof(m_amProfile), m_pszProfileName);
     DropLoneLead(m_amProfile);
     return m_amProfile;

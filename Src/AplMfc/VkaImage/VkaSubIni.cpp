@@ -249,6 +249,8 @@ void HalcorApp::ReadIni()
 {
     CmnApp::ReadIni();
     ReadKeys(false);
+    // A settings file that is there but could not be read is no first run.
+    if (IsProfileKept()) theAppInf.bOpnSmpImg = 0;
     // The preview state in effect for this run.
     m_bPrvImg = theCmnAppInf.bPrvImg;
     m_bPrvImgTab = theAppInf.sopPni.bPrvImgTab;

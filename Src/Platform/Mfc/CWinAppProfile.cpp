@@ -9,7 +9,7 @@
 
 UINT CWinApp::GetProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nDefault)
 {
-    if (!m_pszProfileName || !lpszSection || !lpszEntry) return static_cast<UINT>(nDefault);
+    if (!m_pszProfileName || !lpszSection || !lpszEntry || m_bProfileKept) return static_cast<UINT>(nDefault);
     return GetPrivateProfileIntA(lpszSection, lpszEntry, nDefault, m_pszProfileName);
 }
 
@@ -23,7 +23,7 @@ BOOL CWinApp::WriteProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nValue)
 CString CWinApp::GetProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszDefault)
 {
     if (!lpszDefault) lpszDefault = "";
-    if (!m_pszProfileName || !lpszSection || !lpszEntry) return CString(lpszDefault);
+    if (!m_pszProfileName || !lpszSection || !lpszEntry || m_bProfileKept) return CString(lpszDefault);
     // The call reports size - 1 when the value was cut: grow until it fits.
     for (DWORD size = 256; size <= 1u << 20; size *= 4) {
         std::string buf(size, '\0');
@@ -36,6 +36,7 @@ CString CWinApp::GetProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR l
 BOOL CWinApp::WriteProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszValue)
 {
     if (!m_pszProfileName || !lpszSection) return FALSE;
+    if (m_bProfileKept) return TRUE;
     if (m_bHoldProfileWrites) {
         HoldProfileWrite(lpszSection, lpszEntry, lpszValue);
         return TRUE;
@@ -156,7 +157,7 @@ void CWinApp::ApplyProfileWrites(std::vector<AfxIniSection>* sections) const
 BOOL CWinApp::EndProfileWrites()
 {
     m_bHoldProfileWrites = false;
-    if (m_profileWrites.empty() || !m_pszProfileName) {
+    if (m_profileWrites.empty() || !m_pszProfileName || m_bProfileKept) {
         m_profileWrites.clear();
         return TRUE;
     }
