@@ -104,4 +104,58 @@ vk_e2e_wait_exit "$second"
 [ "$VK_E2E_STATUS" -eq 0 ] || vk_e2e_fail "the program ended with $VK_E2E_STATUS"
 [ "$(cat "$ini/inside")" = kept ] && [ "$(ls -A "$ini")" = inside ] || vk_e2e_fail "the folder Pictavo.ini changed"
 [ "$(ls -lR --time-style=+%s "$VK_E2E_BIN/Vkt")" = "$work" ] || vk_e2e_fail "the work folder changed"
+
+# ---- A settings file another program holds at the start ----
+# Said at the start with why; no first run; the exit, after the other program has let go, leaves
+# the file byte for byte.
+chattr -i "$VK_E2E_BIN/Vkt" 2>/dev/null || true
+rm -rf "$ini" "$VK_E2E_BIN/Vkt/Pictavo.csv"
+{
+  printf '[Application Information]\r\nbOpnSmpImg=0\r\nPciAii_iPerInd=3456\r\nSopBsi_bOpnOpd=1\r\n'
+  printf '[Common Information]\r\niScaBas=3\r\n'
+} >"$ini"
+cp "$ini" "$VK_E2E_TMP/held.ini"
+vk_e2e_hold "$ini"
+vk_e2e_start held
+vk_e2e_wait_box
+vk_e2e_shot held-note
+vk_e2e_expect_text "設定ファイルを読み取れないため、既定の設定で始めます。"
+vk_e2e_expect_text "$win\\Pictavo.ini\nファイルが他のプログラムで使用中です。"
+vk_e2e_press "$VK_BOX" 1
+frame=$(vk_e2e_wait_window '^Afx:' '^Pictavo$')
+vk_e2e_no_window '#32770' '^Pictavo$' 3
+vk_e2e_let_go
+vk_e2e_close "$frame"
+vk_e2e_no_window '#32770' '^Pictavo$' 3
+vk_e2e_wait_exit "$held"
+[ "$VK_E2E_STATUS" -eq 0 ] || vk_e2e_fail "the program ended with $VK_E2E_STATUS"
+cmp "$ini" "$VK_E2E_TMP/held.ini" || vk_e2e_fail "the settings file held at the start changed"
+
+# ---- The pages list another program holds at the start ----
+# Said at the start; the exit, after the other program has let go, writes no list over it and
+# makes no backup; the next start reads it and opens its page.
+convert -size 40x30 xc:red "$VK_E2E_BIN/red.bmp"
+csv=$VK_E2E_BIN/Vkt/Pictavo.csv
+printf '//*** (Version 1.02) *** held,list\r\n"%s",1,0,0,0,3,0,1,1,1,1,3,0,0,0,0,0,0,0,0\r\n' \
+  "$(vk_e2e_path "$VK_E2E_BIN/red.bmp")" >"$csv"
+cp "$csv" "$VK_E2E_TMP/held.csv"
+vk_e2e_hold "$csv"
+vk_e2e_start list
+vk_e2e_wait_box
+vk_e2e_shot list-note
+vk_e2e_expect_text "前回終了時に開いていた画像の一覧を読み取れないため"
+vk_e2e_expect_text "$win\\Vkt\\Pictavo.csv\n\nファイルが他のプログラムで使用中です。"
+vk_e2e_press "$VK_BOX" 1
+frame=$(vk_e2e_wait_window '^Afx:' '^Pictavo$')
+vk_e2e_no_window '#32770' '^Pictavo$' 2
+vk_e2e_let_go
+vk_e2e_close "$frame"
+vk_e2e_no_window '#32770' '^Pictavo$' 3
+vk_e2e_wait_exit "$list"
+[ "$VK_E2E_STATUS" -eq 0 ] || vk_e2e_fail "the program ended with $VK_E2E_STATUS"
+cmp "$csv" "$VK_E2E_TMP/held.csv" || vk_e2e_fail "the pages list held at the start changed"
+[ ! -e "$VK_E2E_BIN/Vkt/Pictavo.bak" ] || vk_e2e_fail "the pages list held at the start was made a backup"
+vk_e2e_start reread
+frame=$(vk_e2e_wait_window '^Afx:' 'red\.bmp')
+vk_e2e_close_unsaved "$frame" "$reread"
 vk_e2e_log "passed"
