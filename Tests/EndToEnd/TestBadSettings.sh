@@ -158,4 +158,41 @@ cmp "$csv" "$VK_E2E_TMP/held.csv" || vk_e2e_fail "the pages list held at the sta
 vk_e2e_start reread
 frame=$(vk_e2e_wait_window '^Afx:' 'red\.bmp')
 vk_e2e_close_unsaved "$frame" "$reread"
+
+# ---- Sizes and places that no window can use ----
+# Panels wider and higher than any screen, a main window and an options dialog beyond it: the
+# frame, its panels, the page and the dialog come up on the screen at usable sizes.
+{
+  printf '[Application Information]\r\nbOpnSmpImg=0\r\nBriDlb_1_cx=2147483647\r\nBriDlb_2_cy=2147483647\r\n'
+  printf 'BriDlb_4_cx=2147483647\r\nrctDlgSetOpt_left=-5000\r\nrctDlgSetOpt_right=400\r\n'
+  printf 'rctDlgSetOpt_top=100\r\nrctDlgSetOpt_bottom=700\r\n'
+  printf '[Common Information]\r\nrctWindow_left=-6000\r\nrctWindow_right=-5000\r\nrctWindow_top=3000\r\n'
+  printf 'rctWindow_bottom=2147483647\r\nLscFii_iWidthTmnImg=2147483647\r\nLscFii_iHeightTmnImg=2147483647\r\n'
+  printf 'iScrSize_3=2147483647\r\n'
+} >"$ini"
+# on_screen WHAT "x y w h" LEAST: the rectangle lies on the 1280 x 1024 screen, at least LEAST wide and high.
+on_screen()
+{
+  local x y w h
+  read -r x y w h <<<"$2"
+  [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le 1280 ] && [ $((y + h)) -le 1024 ] &&
+    [ "$w" -ge "$3" ] && [ "$h" -ge "$3" ] || vk_e2e_fail "$1 stands at $2"
+}
+vk_e2e_open_image damaged "$VK_E2E_BIN/red.bmp"
+vk_e2e_shot damaged
+on_screen "the frame" "$(vk_e2e_windows | awk -F'\t' -v f="$frame" '$1 == f { print $4 }')" 300
+on_screen "the page" "$area" 100
+for class in SysTreeView32 SysListView32; do
+  on_screen "the panel's $class" "$(vk_e2e_children "$frame" | awk -F'\t' -v c="$class" '$1 == c { print $2; exit }')" 50
+done
+vk_e2e_key alt+t
+sleep 0.4
+vk_e2e_key o
+dialog=$(vk_e2e_wait_window '#32770' '^オプション設定$')
+sleep 1
+vk_e2e_shot damaged-options
+on_screen "the options dialog" "$(vk_e2e_windows | awk -F'\t' -v d="$dialog" '$1 == d { print $4 }')" 200
+vk_e2e_click $(vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" button "$dialog" 2 | tr -d '\r')
+vk_e2e_close_unsaved "$frame" "$damaged"
+[ "$(vk_e2e_ini 'Application Information' BriDlb_1_cx)" -le 1280 ] || vk_e2e_fail "the exit kept the panel's size"
 vk_e2e_log "passed"

@@ -62,13 +62,22 @@ public:
 
     // ---- Settings of section "Common Information" ----
     // Missing keys give their defaults; numbers out of range (or beyond what they can hold) their
-    // fallbacks. Failures to write are ignored.
+    // fallbacks; a saved window lands on the screen (FitToScreen). Failures to write are ignored.
     // The file list's keys: after InitApi (the filter is an engine text).
     virtual void ReadLscFilInf();
     // Every other key; before the engine starts.
     virtual void ReadIni();
     // Every key (the file list's once they were read); the default user folder is written empty.
     virtual void WriteIni();
+
+    // The screen that all monitors make up.
+    static RECT ScreenRect();
+    // A window rectangle of the settings brought onto the screen at a usable size: no larger than
+    // the screen, at least `least` (or the screen), every edge inside it, moved rather than cut
+    // where it lay beyond.
+    static void FitToScreen(RECT* rect, SIZE least);
+    // The least size of a main window the settings give.
+    static constexpr SIZE kLeastFrame = {320, 240};
 
     // The default main-window rectangle: 80 % of the maximised screen or what the frame's bars
     // need (the bar table of CmnWin), centred; a dialog as the main window keeps its size.

@@ -14,6 +14,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <algorithm>
 #include <string>
 
 // What a key holds and how it is written.
@@ -76,8 +77,8 @@ const CmnIniKey kKeys[] = {
     {"iCntHexStr", 1, CmnIniInt, "%d", "0", 0, INT_MAX, 0, INF_AT(iCntHexStr), 0, false},
     {"strBriTlb_%d", 1, CmnIniLayout, "%s", "", ANY, NAN, INF_AT(strBriTlb), 0, false},
     {"LscFii_iModeLstViw", 1, CmnIniInt, "%d", "1", 1, 5, 1, INF_AT(lscFii.iModeLstViw), 0, true},
-    {"LscFii_iWidthTmnImg", 1, CmnIniInt, "%d", "100", 1, INT_MAX, 100, INF_AT(lscFii.iWidthTmnImg), 0, true},
-    {"LscFii_iHeightTmnImg", 1, CmnIniInt, "%d", "100", 1, INT_MAX, 100, INF_AT(lscFii.iHeightTmnImg), 0, true},
+    {"LscFii_iWidthTmnImg", 1, CmnIniInt, "%d", "100", 1, CmnTmnSideMax, 100, INF_AT(lscFii.iWidthTmnImg), 0, true},
+    {"LscFii_iHeightTmnImg", 1, CmnIniInt, "%d", "100", 1, CmnTmnSideMax, 100, INF_AT(lscFii.iHeightTmnImg), 0, true},
     {"LscFii_amFilter", 1, CmnIniFilter, "%s", "", ANY, NAN, INF_AT(lscFii.amFilter), 0, true},
     // More shown columns than there are column slots would take the file list past its arrays.
     {"LscFii_iCntLstColTyp", 1, CmnIniInt, "%d", "4", 1, CmnLstColCnt, 4, INF_AT(lscFii.iCntLstColTyp), 0, true},
@@ -87,7 +88,7 @@ const CmnIniKey kKeys[] = {
     // A kind out of range reads as 0, which makes ReadLscFilInf reset all the columns.
     {"LscFii_iTypLstCol_%d", CmnLstColCnt, CmnIniInt, "%d", "1,2,3,5,4,6", 1, 6, 0, INF_AT(lscFii.iTypLstCol),
      sizeof(int), true},
-    {"LscFii_iWidthLstCol_%d", CmnLstColCnt, CmnIniInt, "%d", "-1", 0, INT_MAX, CmnLstColWidth,
+    {"LscFii_iWidthLstCol_%d", CmnLstColCnt, CmnIniInt, "%d", "-1", 0, CmnPixelsMax, CmnLstColWidth,
      INF_AT(lscFii.iWidthLstCol), sizeof(int), true},
     {"SetSci_iTypSca", 1, CmnIniInt, "%d", "1", 1, 3, 1, INF_AT(setSci.iTypSca), 0, false},
     {"SetSci_lScaNum", 1, CmnIniLong, "%ld", "1", 1, INT_MAX, 1, INF_AT(setSci.lScaNum), 0, false},
@@ -98,7 +99,7 @@ const CmnIniKey kKeys[] = {
     {"SetSci_iHeight", 1, CmnIniInt, "%d", "1", 1, INT_MAX, 1, INF_AT(setSci.iHeight), 0, false},
     {"strColor_%d", CmnColorCnt, CmnIniStr, "%s", "", ANY, NAN, INF_AT(strColor), CmnPathSize, false},
     {"strFont_%d", CmnFontCnt, CmnIniStr, "%s", "", ANY, NAN, INF_AT(strFont), CmnPathSize, false},
-    {"iScrSize_%d", CmnScrSizeCnt, CmnIniInt, "%d", "50,50,100,100,1,1,3,1", 1, INT_MAX, 1, INF_AT(iScrSize),
+    {"iScrSize_%d", CmnScrSizeCnt, CmnIniInt, "%d", "50,50,100,100,1,1,3,1", 1, CmnPixelsMax, 1, INF_AT(iScrSize),
      sizeof(int), false},
 };
 
@@ -381,7 +382,43 @@ void CmnApp::ReadKeys(bool lsc)
             for (int i = 0; i < key.count; ++i) ReadKey(key, i);
 }
 
-void CmnApp::ReadIni() { ReadKeys(false); }
+void CmnApp::ReadIni()
+{
+    ReadKeys(false);
+    // Four zeros: no saved window (the start puts the default one); any other lands on the screen.
+    RECT& r = theCmnAppInf.rctWindow;
+    if (r.left || r.top || r.right || r.bottom) FitToScreen(&r, kLeastFrame);
+}
+
+RECT CmnApp::ScreenRect()
+{
+    RECT screen = {::GetSystemMetrics(SM_XVIRTUALSCREEN), ::GetSystemMetrics(SM_YVIRTUALSCREEN), 0, 0};
+    int cx = ::GetSystemMetrics(SM_CXVIRTUALSCREEN), cy = ::GetSystemMetrics(SM_CYVIRTUALSCREEN);
+    if (cx <= 0 || cy <= 0) {
+        screen = RECT{0, 0, 0, 0};
+        cx = ::GetSystemMetrics(SM_CXSCREEN);
+        cy = ::GetSystemMetrics(SM_CYSCREEN);
+    }
+    screen.right = screen.left + cx;
+    screen.bottom = screen.top + cy;
+    return screen;
+}
+
+void CmnApp::FitToScreen(RECT* rect, SIZE least)
+{
+    const RECT screen = ScreenRect();
+    // In 64 bits: a stored edge may lie anywhere an int reaches.
+    auto fit = [](LONG* lo, LONG* hi, LONG from, LONG to, long long low) {
+        const long long room = static_cast<long long>(to) - from;
+        long long size = static_cast<long long>(*hi) - *lo;
+        size = std::max(std::min(size, room), std::min(low, room));
+        long long start = std::max(std::min(static_cast<long long>(*lo), to - size), static_cast<long long>(from));
+        *lo = static_cast<LONG>(start);
+        *hi = static_cast<LONG>(start + size);
+    };
+    fit(&rect->left, &rect->right, screen.left, screen.right, least.cx);
+    fit(&rect->top, &rect->bottom, screen.top, screen.bottom, least.cy);
+}
 
 void CmnApp::ReadLscFilInf()
 {

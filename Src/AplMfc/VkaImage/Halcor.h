@@ -126,6 +126,9 @@ public:
     void ReadIni() override;
     void ReadLscFilInf() override;
     void WriteIni() override;
+    // The panel sizes and the options dialog's rectangle read brought onto the screen: a panel
+    // size beyond it comes up at the panel's own size, the dialog lands on it (FitToScreen).
+    void FitWindowsToScreen();
 
     // ---- Opening files: the bracket (VkaSubOpn.cpp) ----
     // Every batch of openings runs BeginOpenFile, OpenFile per file or folder, then EndOpenFile

@@ -451,3 +451,30 @@ TEST_F(IniTest, AFileOfAnotherEncodingIsReadWholeOrSetAside)
     }
     DeleteFileA(aside.c_str());
 }
+
+// Sizes and places the settings file may hold that no window can use: thumbnails, columns and
+// scroll steps beyond what the file list shows take their fallbacks; a saved main window beyond
+// the screen, or of no size, lands on the screen at a usable size.
+TEST_F(IniTest, SizesAndPlacesNoWindowCanUseComeBackUsable)
+{
+    const RECT screen = CmnApp::ScreenRect();
+    const struct {
+        const char* key;
+        const char* text;
+        int* field;
+        int expected;
+    } rows[] = {
+        {"LscFii_iWidthTmnImg", "2147483647", &theCmnAppInf.lscFii.iWidthTmnImg, 100},
+        {"LscFii_iHeightTmnImg", "1025", &theCmnAppInf.lscFii.iHeightTmnImg, 100},
+        {"LscFii_iWidthLstCol_1", "2147483647", &theCmnAppInf.lscFii.iWidthLstCol[0], 120},
+        {"iScrSize_3", "2147483647", &theCmnAppInf.iScrSize[2], 1},
+        {"rctWindow_left", "-2147483648", reinterpret_cast<int*>(&theCmnAppInf.rctWindow.left), int(screen.left)},
+        {"rctWindow_right", "-2147483000", reinterpret_cast<int*>(&theCmnAppInf.rctWindow.right), int(screen.left) + 648},
+        {"rctWindow_top", "5000", reinterpret_cast<int*>(&theCmnAppInf.rctWindow.top), int(screen.bottom) - 240},
+        {"rctWindow_bottom", "4000", reinterpret_cast<int*>(&theCmnAppInf.rctWindow.bottom), int(screen.bottom)},
+    };
+    for (const auto& r : rows) Put(r.key, r.text);
+    ReadAll();
+    for (const auto& r : rows) EXPECT_EQ(*r.field, r.expected) << r.key << "=" << r.text;
+    EndLsc();
+}
