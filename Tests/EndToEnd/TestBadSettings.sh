@@ -24,13 +24,19 @@ long=$(head -c 5000 /dev/zero | tr '\0' 'x')
   printf '[Common Information]\r\niScaBas=abc\r\ndScaleWheel=nan\r\nstrCurDir=%s\r\n' "$long"
 } >"$VK_E2E_BIN/Pictavo.ini"
 
-# vk_first_run VAR: a start that takes itself for the first run; the samples are missing. Its
-# pid in VAR, its frame in $frame.
+# vk_first_run VAR [NOTE]: a start that takes itself for the first run, after a start note that
+# says NOTE when given; the samples are missing. Its pid in VAR, its frame in $frame.
 vk_first_run()
 {
   local n=0 smp name
   vk_e2e_start "$1"
   vk_e2e_wait_box
+  if [ -n "${2:-}" ]; then
+    vk_e2e_shot "$1-note"
+    vk_e2e_expect_text "$2"
+    vk_e2e_press "$VK_BOX" 1
+    vk_e2e_wait_box
+  fi
   vk_e2e_expect_text "ご利用ありがとうございます。"
   vk_e2e_press "$VK_BOX" 7
   smp="Z:$(tr / '\\' <<<"$VK_E2E_BIN")\\Vkt\\Smp"
@@ -79,27 +85,47 @@ keys=$(vk_e2e_ini_keys "$app")
 [ -z "$(vk_e2e_ini "$app" PciEti_amPathName_11 | grep -v '(none)')" ] || vk_e2e_fail "more tools than 10"
 
 # ---- Settings and work folder that cannot be written ----
+# A work folder that takes no file is said once at the start, and the exit does not name its
+# files again. While the exit's message stands, a second start is told that the program runs.
 ini=$VK_E2E_BIN/Pictavo.ini
 rm "$ini"
 mkdir "$ini"
 echo kept >"$ini/inside"
 win=$(vk_e2e_path "$VK_E2E_BIN")
 if chattr +i "$VK_E2E_BIN/Vkt" 2>/dev/null; then
-  csv_why="このフォルダには書き込めません。"
+  note="次のフォルダに書き込めません。\n\n$win\\Vkt\n開いている画像の一覧とプリンタの設定は終了時に保存されません。"
 else
   vk_e2e_log "no immutable folder here: a folder in the place of Vkt\\Pictavo.csv"
   mkdir "$VK_E2E_BIN/Vkt/Pictavo.csv"
-  csv_why="同じ名前のフォルダがあります。"
+  note=""
 fi
 work=$(ls -lR --time-style=+%s "$VK_E2E_BIN/Vkt")
-vk_first_run second
+vk_first_run second "$note"
 vk_e2e_key alt+F4
 vk_e2e_wait_box
 vk_e2e_shot not-written
 vk_e2e_expect_text "終了時に次のファイルに書き込めませんでした。"
-vk_e2e_expect_text "$win\\Vkt\\Pictavo.csv\n$csv_why"
+if [ -n "$note" ]; then
+  [[ "$VK_BOX_TEXT" != *Vkt* ]] || vk_e2e_fail "the exit names the work folder's files again"
+else
+  vk_e2e_expect_text "$win\\Vkt\\Pictavo.csv\n同じ名前のフォルダがあります。"
+fi
 vk_e2e_expect_text "$win\\Pictavo.ini\n同じ名前のフォルダがあります。"
+end_box=$VK_BOX
+vk_e2e_start again
+until=$((SECONDS + 30))
+until line=$(vk_e2e_windows | awk -F'\t' -v b="$end_box" '$1 != b && $3 == "#32770" && $5 == "Pictavo"' | head -n 1); [ -n "$line" ]; do
+  [ $SECONDS -lt $until ] || vk_e2e_fail "the second start said nothing"
+  sleep 0.3
+done
+VK_BOX=$(cut -f1 <<<"$line")
+VK_BOX_TEXT=$(vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" text "$VK_BOX" 2>/dev/null | tr -d '\r')
+vk_e2e_shot running
+vk_e2e_expect_text "システムは既に実行中です。"
+[ -z "$(vk_e2e_find '^Afx:' '^Pictavo')" ] || vk_e2e_fail "the second start opened a window"
 vk_e2e_press "$VK_BOX" 1
+vk_e2e_wait_exit "$again"
+vk_e2e_press "$end_box" 1
 vk_e2e_wait_exit "$second"
 [ "$VK_E2E_STATUS" -eq 0 ] || vk_e2e_fail "the program ended with $VK_E2E_STATUS"
 [ "$(cat "$ini/inside")" = kept ] && [ "$(ls -A "$ini")" = inside ] || vk_e2e_fail "the folder Pictavo.ini changed"

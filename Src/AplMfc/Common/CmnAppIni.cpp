@@ -224,6 +224,21 @@ bool ToCodePage932(const std::string& bytes, std::string* out)
     return true;
 }
 
+// Every line end CR LF: a CR alone (as old editors end lines) gets its LF.
+std::string WithCrLf(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        out += text[i];
+        if (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')) out += '\n';
+    }
+    return out;
+}
+
+// The names tried for a settings file set aside.
+const int kAsideNames = 99;
+
 } // namespace
 
 void CmnApp::PrepareIni()
@@ -236,24 +251,47 @@ void CmnApp::PrepareIni()
     if (why) {
         // There but not readable now (another program holds it): this run neither reads nor
         // writes it, and says so at the start.
-        KeepProfile();
-        CString form, note;
-        form.LoadString(IDS_CMN_INI_UNREAD);
-        note.Format(form, m_pszProfileName,
-                    static_cast<const char*>(theCmnSub.GetReadErrStr(why)));
-        AddStartNote(note);
+        KeepIni(theCmnSub.GetReadErrStr(why));
         return;
     }
     if (bytes.empty()) return;
-    if (ToCodePage932(bytes, &text)) {
-        // Read whole, written whole: the exit then adds to a file of one code page. A file that
-        // cannot be rewritten is read as it is (its folder is told at the start).
-        AfxWriteWholeFile(m_pszProfileName, text.data(), text.size());
+    if (!ToCodePage932(bytes, &text)) {
+        if (bytes.find('\0') != std::string::npos) {
+            SetIniAside();
+            return;
+        }
+        text = bytes;
+    }
+    // Read whole, written whole: the exit then adds to a file of one code page whose lines all
+    // end in CR LF (the exit's writer finds lines by their LF). A file that cannot be rewritten
+    // is read as it is (its folder is told at the start).
+    text = WithCrLf(text);
+    if (text != bytes) AfxWriteWholeFile(m_pszProfileName, text.data(), text.size());
+}
+
+void CmnApp::KeepIni(const CString& why)
+{
+    KeepProfile();
+    CString form, note;
+    form.LoadString(IDS_CMN_INI_UNREAD);
+    note.Format(form, m_pszProfileName, static_cast<const char*>(why));
+    AddStartNote(note);
+}
+
+void CmnApp::SetIniAside()
+{
+    // Binary bytes: the file is kept under a name no other file has ("<name>.bad", else
+    // "<name>.2.bad", ...), so one set aside before stays, and the run starts without it.
+    CString aside = CString(m_pszProfileName) + ".bad";
+    for (int n = 2; n <= kAsideNames && ::GetFileAttributesA(aside) != INVALID_FILE_ATTRIBUTES; ++n)
+        aside.Format("%s.%d.bad", m_pszProfileName, n);
+    if (::GetFileAttributesA(aside) != INVALID_FILE_ATTRIBUTES) {
+        // No free name: the file stays, and this run neither reads nor writes it.
+        CString why;
+        why.LoadString(IDS_CMN_WHY_NOT_TEXT);
+        KeepIni(why);
         return;
     }
-    if (bytes.find('\0') == std::string::npos) return;
-    // Binary bytes: the file is kept under a name of its own and the run starts without it.
-    CString aside = CString(m_pszProfileName) + ".bad";
     if (AfxWriteWholeFile(m_pszProfileName, "", 0, aside) != 0) return;
     CString form, note;
     form.LoadString(IDS_CMN_INI_SET_ASIDE);

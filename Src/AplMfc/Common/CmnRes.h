@@ -46,6 +46,7 @@
 // read when no right to read it is given.
 #define IDS_CMN_INI_UNREAD    27672
 #define IDS_CMN_WHY_NO_READ   27673
+#define IDS_CMN_WHY_NOT_TEXT  27674 // binary bytes, and no free name to set the file aside under
 
 // ---- Dialogs and pages: their menus, commands, templates, items and messages ----
 // The dialog's popup menu and the context menu its engine controls share.

@@ -478,3 +478,43 @@ TEST_F(IniTest, SizesAndPlacesNoWindowCanUseComeBackUsable)
     for (const auto& r : rows) EXPECT_EQ(*r.field, r.expected) << r.key << "=" << r.text;
     EndLsc();
 }
+
+// A file whose lines end in CR alone is read, and the exit's writes replace its values rather than
+// add a second section; a second file of binary bytes is set aside under a free name, the first
+// one kept, and the note names where.
+TEST_F(IniTest, CrLinesAreReadAndWrittenWholeAndASecondBadFileKeepsTheFirst)
+{
+    ASSERT_TRUE(VktWriteFile(Ini(), "[Common Information]\riScaBas=2\rstrCurDir=C:\\ソ\r"));
+    Restart();
+    app->ReadIni();
+    EXPECT_EQ(theCmnAppInf.iScaBas, 2);
+    theCmnAppInf.iScaBas = 3;
+    app->BeginProfileWrites();
+    app->WriteIni();
+    ASSERT_TRUE(app->EndProfileWrites());
+    const std::string text = VktReadFile(Ini());
+    EXPECT_EQ(text.find("[Common Information]"), text.rfind("[Common Information]")) << text;
+    Restart();
+    app->ReadIni();
+    EXPECT_EQ(theCmnAppInf.iScaBas, 3);
+    EXPECT_STREQ(theCmnAppInf.strCurDir, "C:\\ソ");
+
+    const std::string first("[Common Information]\r\n\0first", 29), second("[Common Information]\r\n\0second", 30);
+    const std::string bad = Ini() + ".bad", bad2 = Ini() + ".2.bad";
+    for (int i = 0; i < 2; ++i) {
+        const std::string& bytes = i ? second : first;
+        const std::string& aside = i ? bad2 : bad;
+        ASSERT_TRUE(VktWriteFile(Ini(), bytes));
+        Restart();
+        app->ReadIni();
+        VktMsgBox answer({IDOK});
+        ASSERT_EQ(Start(), 0);
+        ASSERT_EQ(answer.Count(), 1);
+        EXPECT_NE(answer.Seen()[0].text.find("→ " + aside), std::string::npos) << answer.Seen()[0].text;
+        Restart();
+    }
+    EXPECT_EQ(VktReadFile(bad), first);
+    EXPECT_EQ(VktReadFile(bad2), second);
+    DeleteFileA(bad.c_str());
+    DeleteFileA(bad2.c_str());
+}
