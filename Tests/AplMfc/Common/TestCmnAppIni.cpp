@@ -518,3 +518,33 @@ TEST_F(IniTest, CrLinesAreReadAndWrittenWholeAndASecondBadFileKeepsTheFirst)
     DeleteFileA(bad.c_str());
     DeleteFileA(bad2.c_str());
 }
+
+// A file another program holds at the start: the run reads the defaults, says so once naming it,
+// and writes nothing over it even after it was let go.
+TEST_F(IniTest, AFileHeldAtTheStartIsSaidAndLeftAsItIs)
+{
+    const std::string bytes = "[Common Information]\r\niScaBas=2\r\n";
+    ASSERT_TRUE(VktWriteFile(Ini(), bytes));
+    HANDLE held = CreateFileA(Ini().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    Restart();
+    app->ReadIni();
+    EXPECT_EQ(theCmnAppInf.iScaBas, 5);
+    {
+        VktMsgBox answer({IDOK});
+        ASSERT_EQ(Start(), 0);
+        ASSERT_EQ(answer.Count(), 1);
+        EXPECT_NE(answer.Seen()[0].text.find(Ini() + "\nファイルが他のプログラムで使用中です。"), std::string::npos)
+            << answer.Seen()[0].text;
+    }
+    CloseHandle(held);
+    theCmnAppInf.iScaBas = 4;
+    app->BeginProfileWrites();
+    app->WriteIni();
+    EXPECT_TRUE(app->EndProfileWrites());
+    app->WriteProfileString(kSection, "iScaBas", "3");
+    EXPECT_EQ(VktReadFile(Ini()), bytes);
+    Restart();
+    app->ReadIni();
+    EXPECT_EQ(theCmnAppInf.iScaBas, 2);
+}
