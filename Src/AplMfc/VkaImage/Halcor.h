@@ -127,7 +127,8 @@ public:
     void ReadLscFilInf() override;
     void WriteIni() override;
     // The panel sizes and the options dialog's rectangle read brought onto the screen: a panel
-    // size beyond it comes up at the panel's own size, the dialog lands on it (FitToScreen).
+    // size beyond it comes up at the panel's own size, the dialog lands on it (FitToScreen); an
+    // opening scale above what a page can show reads as 1 / 1.
     void FitWindowsToScreen();
 
     // ---- Opening files: the bracket (VkaSubOpn.cpp) ----

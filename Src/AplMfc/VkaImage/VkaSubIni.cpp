@@ -40,6 +40,8 @@ struct VkaIniKey {
 namespace {
 
 const char kSection[] = "Application Information";
+// The largest scale a drawing area lays out.
+const double kScaleMax = 100;
 
 #define AT(field) offsetof(AppInf, field)
 #define ANY -DBL_MAX, DBL_MAX
@@ -268,6 +270,10 @@ void HalcorApp::FitWindowsToScreen()
         if (size.cx > screen.right - screen.left) size.cx = 0;
         if (size.cy > screen.bottom - screen.top) size.cy = 0;
     }
+    // An opening scale above what a drawing area takes (a hundred times) would refuse every
+    // picture: the default 1 / 1. (One that makes a picture under a pixel shows it at one.)
+    SopShi& shi = theAppInf.sopShi;
+    if (static_cast<double>(shi.lScaNum) / shi.lScaDen > kScaleMax) shi.lScaNum = shi.lScaDen = 1;
     RECT& opt = theAppInf.rctDlgSetOpt;
     const long long width = static_cast<long long>(opt.right) - opt.left;
     const long long height = static_cast<long long>(opt.bottom) - opt.top;

@@ -383,6 +383,7 @@ TEST_F(VkaTest, PanelsAndTheOptionsDialogOfTheSettingsComeUpOnTheScreen)
         {"BriDlb_1_cx", "2147483647", reinterpret_cast<int*>(&theAppInf.sizBriDlb[0].cx), 0},
         {"BriDlb_2_cy", "3000", reinterpret_cast<int*>(&theAppInf.sizBriDlb[1].cy), 0},
         {"BriDlb_3_cx", "250", reinterpret_cast<int*>(&theAppInf.sizBriDlb[2].cx), 250},
+        {"SopShi_lScaNum", "101", &theAppInf.sopShi.lScaNum, 1},
         {"rctDlgSetOpt_left", "-5000", reinterpret_cast<int*>(&theAppInf.rctDlgSetOpt.left), int(screen.left)},
         {"rctDlgSetOpt_right", "-4500", reinterpret_cast<int*>(&theAppInf.rctDlgSetOpt.right), int(screen.left) + 500},
         {"rctDlgSetOpt_top", "2147483000", reinterpret_cast<int*>(&theAppInf.rctDlgSetOpt.top), int(screen.bottom) - 647},
