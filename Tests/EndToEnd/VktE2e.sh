@@ -372,6 +372,31 @@ vk_e2e_wait_exit()
 
 vk_e2e_running() { kill -0 "$1" 2>/dev/null; }
 
+# vk_e2e_hold FILE: another program (VktWin hold) holds the file open with no sharing, as an
+# editor or a backup tool may, until vk_e2e_let_go.
+vk_e2e_hold()
+{
+  local out=$VK_E2E_TMP/hold.out until=$((SECONDS + 30))
+  VK_E2E_HOLD_FLAG=$VK_E2E_TMP/hold.go
+  rm -f "$VK_E2E_HOLD_FLAG" "$out"
+  env LOCPATH="$VK_LOCPATH" LC_ALL="$VK_LOCALE" wine "$VK_BUILD/tests/VktWin.exe" hold "$(vk_e2e_path "$1")" \
+    "$(vk_e2e_path "$VK_E2E_HOLD_FLAG")" >"$out" 2>&1 &
+  VK_E2E_HOLDER=$!
+  VK_E2E_PIDS+=($!)
+  until grep -q held "$out" 2>/dev/null; do
+    vk_e2e_running "$VK_E2E_HOLDER" || vk_e2e_fail "$1 could not be held"
+    [ $SECONDS -lt $until ] || vk_e2e_fail "$1 was not held in 30 s"
+    sleep 0.2
+  done
+}
+
+# vk_e2e_let_go: the file held by vk_e2e_hold is let go.
+vk_e2e_let_go()
+{
+  touch "$VK_E2E_HOLD_FLAG"
+  vk_e2e_wait_exit "$VK_E2E_HOLDER"
+}
+
 # vk_e2e_items FRAME: the file list's items: name, x y w h of the icon, selected.
 vk_e2e_items() { vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" items "$1" 2>/dev/null | tr -d '\r'; }
 

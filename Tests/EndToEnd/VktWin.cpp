@@ -69,6 +69,9 @@
 //                            write stays whole), as another program copies it
 //   VktWin save-bitmap PATH  the clipboard's device-independent bitmap written as a bitmap file
 //                            (exit code 1: none there)
+//   VktWin hold PATH UNTIL   opens the file with no sharing, as another program may hold it, says
+//                            "held", and keeps it until the file UNTIL exists (at most 5 minutes)
+//                            (exit code 1: it could not be opened)
 #include <windows.h>
 #include <commctrl.h>
 #include <shellapi.h>
@@ -724,6 +727,18 @@ int SaveBitmap(const char* path)
     return rc;
 }
 
+// Holds the file open with no sharing until the file `until` exists.
+int Hold(const char* path, const char* until)
+{
+    HANDLE h = CreateFileA(path, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return 1;
+    Line("held");
+    fflush(stdout);
+    for (int i = 0; i < 3000 && GetFileAttributesA(until) == INVALID_FILE_ATTRIBUTES; ++i) Sleep(100);
+    CloseHandle(h);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -741,6 +756,7 @@ int main(int argc, char** argv)
     if (verb == "copy-bad" && argc > 2) return CopyBad(argv[2]);
     if (verb == "copy-text" && argc > 2) return CopyText(2);
     if (verb == "save-bitmap" && argc > 2) return SaveBitmap(argv[2]);
+    if (verb == "hold" && argc > 3) return Hold(argv[2], argv[3]);
     if (verb == "foreground") {
         Line(Hex(GetForegroundWindow()));
         return 0;

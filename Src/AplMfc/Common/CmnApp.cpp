@@ -122,7 +122,22 @@ CmnApp::CmnApp()
     inf.dScaleWheel = 0.1;
 }
 
-CmnApp::~CmnApp() = default;
+CmnApp::~CmnApp() { ReleaseGuard(); }
+
+void CmnApp::HoldGuard()
+{
+    // The engine's guard is the mapping named after the module; a handle of this program's own
+    // keeps it while the engine ends.
+    char name[CmnPathSize] = {};
+    if (m_hGuard || VkeSysGetModuleName(theCmnAppInf.pSys, name, sizeof(name)) != VKE_OK) return;
+    m_hGuard = ::OpenFileMappingA(FILE_MAP_READ, FALSE, name);
+}
+
+void CmnApp::ReleaseGuard()
+{
+    if (m_hGuard) ::CloseHandle(m_hGuard);
+    m_hGuard = nullptr;
+}
 
 // ---- Start ----
 
@@ -201,7 +216,9 @@ int CmnApp::Init()
     param.iSingleInstance = inf.bSingleInstance;
     rc = VkeSysInit(inf.pSys, &param, &inf.iChkFld, &inf.iChkMsg);
     if (rc == VKE_ERR_EXISTS) {
-        // Another instance runs; the engine has brought it forward, and the caller says so.
+        // Another instance runs (or is still ending); the engine has brought it forward, and the
+        // caller says so.
+        m_bOtherInstance = true;
         Term();
         return rc;
     }
@@ -255,11 +272,13 @@ int CmnApp::MakeDir(const char* path)
 }
 
 namespace {
-// Whether a new file can be made in dir (made and deleted again at once).
+// Whether a new file can be made in dir (made and deleted again at once). The file must be
+// there afterwards: Wine's GetTempFileNameA answers a number also when it could make no file.
 bool TakesFiles(const char* dir)
 {
     char probe[MAX_PATH + 16];
     if (!::GetTempFileNameA(dir, "Vke", 0, probe)) return false;
+    if (::GetFileAttributesA(probe) == INVALID_FILE_ATTRIBUTES) return false;
     ::DeleteFileA(probe);
     return true;
 }
@@ -449,6 +468,8 @@ void CmnApp::Term()
     if (m_bTerminated) return;
     m_bTerminated = 1;
     CmnAppInf& inf = theCmnAppInf;
+    // The single instance's guard outlives the engine until the end is over (ReleaseGuard).
+    if (inf.bInit && inf.bSingleInstance) HoldGuard();
     theCmnImg.Term();
     if (inf.pSys) {
         TermPrinter();

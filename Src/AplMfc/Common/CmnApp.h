@@ -62,13 +62,22 @@ public:
 
     // ---- Settings of section "Common Information" ----
     // Missing keys give their defaults; numbers out of range (or beyond what they can hold) their
-    // fallbacks. Failures to write are ignored.
+    // fallbacks; a saved window lands on the screen (FitToScreen). Failures to write are ignored.
     // The file list's keys: after InitApi (the filter is an engine text).
     virtual void ReadLscFilInf();
     // Every other key; before the engine starts.
     virtual void ReadIni();
     // Every key (the file list's once they were read); the default user folder is written empty.
     virtual void WriteIni();
+
+    // The screen that all monitors make up.
+    static RECT ScreenRect();
+    // A window rectangle of the settings brought onto the screen at a usable size: no larger than
+    // the screen, at least `least` (or the screen), every edge inside it, moved rather than cut
+    // where it lay beyond.
+    static void FitToScreen(RECT* rect, SIZE least);
+    // The least size of a main window the settings give.
+    static constexpr SIZE kLeastFrame = {320, 240};
 
     // The default main-window rectangle: 80 % of the maximised screen or what the frame's bars
     // need (the bar table of CmnWin), centred; a dialog as the main window keeps its size.
@@ -124,6 +133,11 @@ public:
     // One message naming each file noted and why, shown once; nothing when none was noted. It
     // needs no engine: the end shows it last.
     void ShowEndWrites();
+    // The single instance's guard, kept by Term past the engine's end, let go once the end is
+    // over (after ShowEndWrites): a start meanwhile is told that the program runs.
+    void ReleaseGuard();
+    // Init found another instance running (or still ending).
+    bool IsOtherInstance() const { return m_bOtherInstance; }
 
     // The shell's allocator and desktop folder, held from InitInstance to ExitInstance.
     IMalloc* GetShellMalloc() const { return m_pMalloc; }
@@ -189,8 +203,15 @@ private:
     void NoteReadOnlyDirs();
     // The settings file read whole in the code page the program writes: one saved as UTF-8 or
     // UTF-16 with its byte-order mark is rewritten in code page 932; one of binary bytes (NULs)
-    // is set aside as "<name>.bad" and the run starts without it, told at the start.
+    // is set aside as "<name>.bad" (or "<name>.2.bad", ... when that name is taken) and the run
+    // starts without it, told at the start; lines ended by CR alone are made CR LF. One that is
+    // there but cannot be read (held by another program) is kept as it is for the whole run
+    // (KeepProfile): the run starts with the defaults, says why at the start, and writes nothing.
     void PrepareIni();
+    // The settings file kept as it is for this run, said at the start with why.
+    void KeepIni(const CString& why);
+    // The settings file of binary bytes kept under a free name, said at the start.
+    void SetIniAside();
     // A note for the start's one box (ShowStartNotes), after those already there.
     void AddStartNote(const CString& note);
     void ShowStartNotes();
@@ -204,6 +225,10 @@ private:
     int WritePrinterFiles();
 
     bool m_bComStarted = false;
+    // The single instance's guard held from Term to ReleaseGuard, and Init's finding of another.
+    HANDLE m_hGuard = nullptr;
+    bool m_bOtherInstance = false;
+    void HoldGuard();
     // InitPrinter ran: only then does the end rewrite the printer files.
     bool m_bPrtRead = false;
     bool m_bPrtDue = false; // DeferPrinter: read when first needed

@@ -13,7 +13,11 @@ enum {
     CmnFontCnt = 14,    // strFont_1 .. strFont_14
     CmnScrSizeCnt = 8,  // iScrSize_1 .. iScrSize_8
     CmnLstColCnt = 6,   // column kinds of the file list
-    CmnLstColWidth = 120 // a file-list column's default width
+    CmnLstColWidth = 120, // a file-list column's default width
+    // The largest thumbnail side, column width and scroll step the settings file may give: more
+    // leaves the file list without thumbnails or columns, or scrolls past every picture at once.
+    CmnTmnSideMax = 1024,
+    CmnPixelsMax = 32767
 };
 
 // The file list's settings (record 0x10003).

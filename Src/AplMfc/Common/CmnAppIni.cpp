@@ -4,6 +4,7 @@
 #define CMN_MODULE "Src\\AplMfc\\Common\\CmnApp"
 #include "CmnApp.h"
 #include "CmnRes.h"
+#include "CmnSub.h"
 #include "CmnVar.h"
 #include "MfcFile.h"
 #include <float.h>
@@ -13,6 +14,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <algorithm>
 #include <string>
 
 // What a key holds and how it is written.
@@ -75,8 +77,8 @@ const CmnIniKey kKeys[] = {
     {"iCntHexStr", 1, CmnIniInt, "%d", "0", 0, INT_MAX, 0, INF_AT(iCntHexStr), 0, false},
     {"strBriTlb_%d", 1, CmnIniLayout, "%s", "", ANY, NAN, INF_AT(strBriTlb), 0, false},
     {"LscFii_iModeLstViw", 1, CmnIniInt, "%d", "1", 1, 5, 1, INF_AT(lscFii.iModeLstViw), 0, true},
-    {"LscFii_iWidthTmnImg", 1, CmnIniInt, "%d", "100", 1, INT_MAX, 100, INF_AT(lscFii.iWidthTmnImg), 0, true},
-    {"LscFii_iHeightTmnImg", 1, CmnIniInt, "%d", "100", 1, INT_MAX, 100, INF_AT(lscFii.iHeightTmnImg), 0, true},
+    {"LscFii_iWidthTmnImg", 1, CmnIniInt, "%d", "100", 1, CmnTmnSideMax, 100, INF_AT(lscFii.iWidthTmnImg), 0, true},
+    {"LscFii_iHeightTmnImg", 1, CmnIniInt, "%d", "100", 1, CmnTmnSideMax, 100, INF_AT(lscFii.iHeightTmnImg), 0, true},
     {"LscFii_amFilter", 1, CmnIniFilter, "%s", "", ANY, NAN, INF_AT(lscFii.amFilter), 0, true},
     // More shown columns than there are column slots would take the file list past its arrays.
     {"LscFii_iCntLstColTyp", 1, CmnIniInt, "%d", "4", 1, CmnLstColCnt, 4, INF_AT(lscFii.iCntLstColTyp), 0, true},
@@ -86,7 +88,7 @@ const CmnIniKey kKeys[] = {
     // A kind out of range reads as 0, which makes ReadLscFilInf reset all the columns.
     {"LscFii_iTypLstCol_%d", CmnLstColCnt, CmnIniInt, "%d", "1,2,3,5,4,6", 1, 6, 0, INF_AT(lscFii.iTypLstCol),
      sizeof(int), true},
-    {"LscFii_iWidthLstCol_%d", CmnLstColCnt, CmnIniInt, "%d", "-1", 0, INT_MAX, CmnLstColWidth,
+    {"LscFii_iWidthLstCol_%d", CmnLstColCnt, CmnIniInt, "%d", "-1", 0, CmnPixelsMax, CmnLstColWidth,
      INF_AT(lscFii.iWidthLstCol), sizeof(int), true},
     {"SetSci_iTypSca", 1, CmnIniInt, "%d", "1", 1, 3, 1, INF_AT(setSci.iTypSca), 0, false},
     {"SetSci_lScaNum", 1, CmnIniLong, "%ld", "1", 1, INT_MAX, 1, INF_AT(setSci.lScaNum), 0, false},
@@ -97,7 +99,7 @@ const CmnIniKey kKeys[] = {
     {"SetSci_iHeight", 1, CmnIniInt, "%d", "1", 1, INT_MAX, 1, INF_AT(setSci.iHeight), 0, false},
     {"strColor_%d", CmnColorCnt, CmnIniStr, "%s", "", ANY, NAN, INF_AT(strColor), CmnPathSize, false},
     {"strFont_%d", CmnFontCnt, CmnIniStr, "%s", "", ANY, NAN, INF_AT(strFont), CmnPathSize, false},
-    {"iScrSize_%d", CmnScrSizeCnt, CmnIniInt, "%d", "50,50,100,100,1,1,3,1", 1, INT_MAX, 1, INF_AT(iScrSize),
+    {"iScrSize_%d", CmnScrSizeCnt, CmnIniInt, "%d", "50,50,100,100,1,1,3,1", 1, CmnPixelsMax, 1, INF_AT(iScrSize),
      sizeof(int), false},
 };
 
@@ -222,22 +224,74 @@ bool ToCodePage932(const std::string& bytes, std::string* out)
     return true;
 }
 
+// Every line end CR LF: a CR alone (as old editors end lines) gets its LF.
+std::string WithCrLf(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        out += text[i];
+        if (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')) out += '\n';
+    }
+    return out;
+}
+
+// The names tried for a settings file set aside.
+const int kAsideNames = 99;
+
 } // namespace
 
 void CmnApp::PrepareIni()
 {
     if (!m_pszProfileName) return;
     std::string bytes, text;
-    if (AfxReadWholeFile(m_pszProfileName, &bytes) != 0 || bytes.empty()) return;
-    if (ToCodePage932(bytes, &text)) {
-        // Read whole, written whole: the exit then adds to a file of one code page. A file that
-        // cannot be rewritten is read as it is (its folder is told at the start).
-        AfxWriteWholeFile(m_pszProfileName, text.data(), text.size());
+    const DWORD why = AfxReadWholeFile(m_pszProfileName, &bytes);
+    // A folder in its place is named by the exit, which cannot write it.
+    if (why == ERROR_DIRECTORY) return;
+    if (why) {
+        // There but not readable now (another program holds it): this run neither reads nor
+        // writes it, and says so at the start.
+        KeepIni(theCmnSub.GetReadErrStr(why));
         return;
     }
-    if (bytes.find('\0') == std::string::npos) return;
-    // Binary bytes: the file is kept under a name of its own and the run starts without it.
+    if (bytes.empty()) return;
+    if (!ToCodePage932(bytes, &text)) {
+        if (bytes.find('\0') != std::string::npos) {
+            SetIniAside();
+            return;
+        }
+        text = bytes;
+    }
+    // Read whole, written whole: the exit then adds to a file of one code page whose lines all
+    // end in CR LF (the exit's writer finds lines by their LF). A file that cannot be rewritten
+    // is read as it is (its folder is told at the start).
+    text = WithCrLf(text);
+    if (text != bytes) AfxWriteWholeFile(m_pszProfileName, text.data(), text.size());
+}
+
+void CmnApp::KeepIni(const CString& why)
+{
+    KeepProfile();
+    CString form, note;
+    form.LoadString(IDS_CMN_INI_UNREAD);
+    note.Format(form, m_pszProfileName, static_cast<const char*>(why));
+    AddStartNote(note);
+}
+
+void CmnApp::SetIniAside()
+{
+    // Binary bytes: the file is kept under a name no other file has ("<name>.bad", else
+    // "<name>.2.bad", ...), so one set aside before stays, and the run starts without it.
     CString aside = CString(m_pszProfileName) + ".bad";
+    for (int n = 2; n <= kAsideNames && ::GetFileAttributesA(aside) != INVALID_FILE_ATTRIBUTES; ++n)
+        aside.Format("%s.%d.bad", m_pszProfileName, n);
+    if (::GetFileAttributesA(aside) != INVALID_FILE_ATTRIBUTES) {
+        // No free name: the file stays, and this run neither reads nor writes it.
+        CString why;
+        why.LoadString(IDS_CMN_WHY_NOT_TEXT);
+        KeepIni(why);
+        return;
+    }
     if (AfxWriteWholeFile(m_pszProfileName, "", 0, aside) != 0) return;
     CString form, note;
     form.LoadString(IDS_CMN_INI_SET_ASIDE);
@@ -249,7 +303,8 @@ void CmnApp::PrepareIni()
 
 const char* CmnApp::ReadProfile(const char* key, const char* dflt)
 {
-    if (!m_iProfileBatch || !ReadBatchKey(key, dflt))
+    if (IsProfileKept()) snprintf(m_amProfile, sizeof(m_amProfile), "%s", dflt ? dflt : "");
+    else if (!m_iProfileBatch || !ReadBatchKey(key, dflt))
         ::GetPrivateProfileStringA(m_pszSection, key, dflt, m_amProfile, sizeof(m_amProfile), m_pszProfileName);
     DropLoneLead(m_amProfile);
     return m_amProfile;
@@ -365,7 +420,43 @@ void CmnApp::ReadKeys(bool lsc)
             for (int i = 0; i < key.count; ++i) ReadKey(key, i);
 }
 
-void CmnApp::ReadIni() { ReadKeys(false); }
+void CmnApp::ReadIni()
+{
+    ReadKeys(false);
+    // Four zeros: no saved window (the start puts the default one); any other lands on the screen.
+    RECT& r = theCmnAppInf.rctWindow;
+    if (r.left || r.top || r.right || r.bottom) FitToScreen(&r, kLeastFrame);
+}
+
+RECT CmnApp::ScreenRect()
+{
+    RECT screen = {::GetSystemMetrics(SM_XVIRTUALSCREEN), ::GetSystemMetrics(SM_YVIRTUALSCREEN), 0, 0};
+    int cx = ::GetSystemMetrics(SM_CXVIRTUALSCREEN), cy = ::GetSystemMetrics(SM_CYVIRTUALSCREEN);
+    if (cx <= 0 || cy <= 0) {
+        screen = RECT{0, 0, 0, 0};
+        cx = ::GetSystemMetrics(SM_CXSCREEN);
+        cy = ::GetSystemMetrics(SM_CYSCREEN);
+    }
+    screen.right = screen.left + cx;
+    screen.bottom = screen.top + cy;
+    return screen;
+}
+
+void CmnApp::FitToScreen(RECT* rect, SIZE least)
+{
+    const RECT screen = ScreenRect();
+    // In 64 bits: a stored edge may lie anywhere an int reaches.
+    auto fit = [](LONG* lo, LONG* hi, LONG from, LONG to, long long low) {
+        const long long room = static_cast<long long>(to) - from;
+        long long size = static_cast<long long>(*hi) - *lo;
+        size = std::max(std::min(size, room), std::min(low, room));
+        long long start = std::max(std::min(static_cast<long long>(*lo), to - size), static_cast<long long>(from));
+        *lo = static_cast<LONG>(start);
+        *hi = static_cast<LONG>(start + size);
+    };
+    fit(&rect->left, &rect->right, screen.left, screen.right, least.cx);
+    fit(&rect->top, &rect->bottom, screen.top, screen.bottom, least.cy);
+}
 
 void CmnApp::ReadLscFilInf()
 {

@@ -198,7 +198,8 @@ public:
     // A drawing area takes an image (null: none) to show at scale mode, num / den: the image's
     // palette for 1 to 8 bits (none for the others), the image's size as its content (1 x 1
     // without), laid out at 1:1 first unless the area fits in that mode already (then it fits the
-    // new content in one layout). The first failing step's code.
+    // new content in one layout). A scale num / den that leaves a side under one pixel shows that
+    // side at one pixel. The first failing step's code.
     int ShowOnDra(VkiDra* dra, const CmnVarPthImg& img, int mode, int num, int den);
     // Fills a rectangle of the DC with a colour, whatever clip region the DC has (an empty
     // rectangle fills nothing): the back around a drawn image.

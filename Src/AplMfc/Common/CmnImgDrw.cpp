@@ -7,6 +7,7 @@
 #include "CmnDef.h"
 #include "Mfc.h"
 #include <limits.h>
+#include <algorithm>
 
 namespace {
 
@@ -379,6 +380,13 @@ int CmnImg::ShowOnDra(VkiDra* dra, const CmnVarPthImg& img, int mode, int num, i
         VkeDraGetScale(dra, &n, &d) == VKE_OK && n >= 1 && d >= 1) {
         const long long w = static_cast<long long>(extent.right) * n / d, h = static_cast<long long>(extent.bottom) * n / d;
         if (w >= 1 && h >= 1 && w <= INT_MAX && h <= INT_MAX) return VkeDraMove(dra, nullptr, &extent);
+    }
+    // A scale that would make a side of the picture less than one pixel shows it with that side
+    // one pixel (the area refuses a smaller one).
+    const long long side = std::min(extent.right, extent.bottom);
+    if (mode == 1 && num >= 1 && den >= 1 && side * num / den < 1) {
+        num = 1;
+        den = static_cast<int>(side);
     }
     rc = VkeDraSetScale(dra, 1, 1);
     if (rc == VKE_OK) rc = VkeDraMove(dra, nullptr, &extent);

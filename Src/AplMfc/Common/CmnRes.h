@@ -42,6 +42,11 @@
 #define IDS_CMN_TMP_ELSEWHERE 27657 // "%s" the temporary folder in use
 #define IDS_CMN_USR_DIR_LOST  27658
 #define IDS_CMN_INI_SET_ASIDE 27659 // "%s" the settings file, then the name it was set aside as
+// A settings file that is there but cannot be read ("%s" it, then why), and why a file cannot be
+// read when no right to read it is given.
+#define IDS_CMN_INI_UNREAD    27672
+#define IDS_CMN_WHY_NO_READ   27673
+#define IDS_CMN_WHY_NOT_TEXT  27674 // binary bytes, and no free name to set the file aside under
 
 // ---- Dialogs and pages: their menus, commands, templates, items and messages ----
 // The dialog's popup menu and the context menu its engine controls share.

@@ -32,6 +32,9 @@ public:
     // file is read-only or in use, the backup refused, ...); empty for 0. Also after the engine
     // has ended.
     CString GetWriteErrStr(DWORD error);
+    // The same for a file that is there but could not be read (held by another program, no right
+    // to read it).
+    CString GetReadErrStr(DWORD error);
     // The text, and after an empty line why the file could not be written (the text alone for 0).
     CString WithWriteErr(const CString& text, DWORD error);
     void ShowMsg(int id, UINT type) { MsgBoxById(id, type); }

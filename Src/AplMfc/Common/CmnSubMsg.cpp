@@ -229,6 +229,13 @@ CString CmnSub::GetWriteErrStr(DWORD error)
     return text;
 }
 
+CString CmnSub::GetReadErrStr(DWORD error)
+{
+    // Refused for reading: no right to read it (a refusal of writing names the folder).
+    if (error == ERROR_ACCESS_DENIED) return LoadText(IDS_CMN_WHY_NO_READ);
+    return GetWriteErrStr(error);
+}
+
 CString CmnSub::WithWriteErr(const CString& text, DWORD error)
 {
     CString why = GetWriteErrStr(error);

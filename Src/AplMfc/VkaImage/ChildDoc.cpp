@@ -31,14 +31,16 @@ BOOL ChildDoc::CanCloseFrame(CFrameWnd* pFrame)
     CString path = VkaSubOpi::GetExitPath();
     // With the clear-log option the file is written after the pages are gone: only its header.
     bool clear = theAppInf.sopBsi.bCleLog == 1;
-    DWORD why = clear ? 0 : WriteExitInfo(*view, path);
+    // A list the start could not read stays as it is (said at the start).
+    const bool kept = app->IsExitListKept();
+    DWORD why = clear || kept ? 0 : WriteExitInfo(*view, path);
     app->SetFlgClsFrm(1);
     // Every question first: a cancel leaves every page open.
     int rc = view->SaveModifiedAll(1);
     if (rc == VKE_OK) rc = view->ClosePageAll(1, 1, 0);
     app->SetFlgClsFrm(0);
     if (rc == VKE_STOPPED) return FALSE;
-    if (clear) why = WriteExitInfo(*view, path);
+    if (clear && !kept) why = WriteExitInfo(*view, path);
     // Said with the end's other files, once the run ends.
     app->NoteEndWrite(path, why);
     frame->SaveState();

@@ -127,8 +127,9 @@ BOOL HalcorApp::InitInstance()
         // The engine found the first instance's window (and brought it forward). That window
         // comes forward when its own program takes the activation, maybe after this box shows:
         // the box stands above it and every other window until it is answered.
+        // The first instance may be ending, its window gone while its last message stands.
         HWND first = inf.sysParam.hMainWnd;
-        if (first && ::IsWindow(first)) {
+        if (IsOtherInstance() || (first && ::IsWindow(first))) {
             TopmostBoxes topmost;
             theCmnSub.MsgBoxById(IDS_CMN_SYS_RUNNING, MB_OK | MB_ICONINFORMATION | MB_SETFOREGROUND | MB_TOPMOST);
             return FALSE;
@@ -183,6 +184,8 @@ int HalcorApp::ExitInstance()
     // first one's alone.
     // Every section is written once, the recent files' too.
     EndAfterStartTimer();
+    // Nor the recent files' section: a run that did not start leaves the file alone.
+    if (!theCmnAppInf.bInit) KeepProfile();
     BeginProfileWrites();
     if (theCmnAppInf.bInit) {
         if (theAppInf.sopBsi.bCleLog == 1) ClearLogs();
@@ -193,6 +196,7 @@ int HalcorApp::ExitInstance()
     if (!EndProfileWrites()) NoteEndWrite(m_pszProfileName, ::GetLastError());
     // Once, after every file of the end: the settings, the printer files, the pages open.
     ShowEndWrites();
+    ReleaseGuard();
     return rc;
 }
 

@@ -129,6 +129,10 @@ public:
     void ReadIni() override;
     void ReadLscFilInf() override;
     void WriteIni() override;
+    // The panel sizes and the options dialog's rectangle read brought onto the screen: a panel
+    // size beyond it comes up at the panel's own size, the dialog lands on it (FitToScreen); an
+    // opening scale above what a page can show reads as 1 / 1.
+    void FitWindowsToScreen();
 
     // ---- Opening files: the bracket (VkaSubOpn.cpp) ----
     // Every batch of openings runs BeginOpenFile, OpenFile per file or folder, then EndOpenFile
@@ -258,6 +262,9 @@ public:
 
     // ---- State ----
     int IsStarted() const { return m_bStarted; }
+    // The pages list of the last exit was there at the start but could not be read: it stays as
+    // it is until a run has read it, so this run's exit does not write it.
+    bool IsExitListKept() const { return m_bExitListKept; }
     // What the first painted frame does not need, run once after the deferred start-up, when the
     // program has waited for input a first time with the file list's start folder filled
     // (ScheduleAfterStart, from the idle step, sets a pool timer that posts them to the frame):
@@ -435,6 +442,7 @@ private:
 
     bool m_bApiInit = false;    // InitApi began: TermApi has something to end
     bool m_bAppLscRead = false; // ReadLscFilInf ran: the texts and lists hold settings
+    bool m_bExitListKept = false;
 };
 
 // The application object when it is a HalcorApp, else null.

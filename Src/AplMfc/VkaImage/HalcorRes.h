@@ -330,6 +330,10 @@
 #define IDS_VKA_OPI_CANNOT_READ  32826
 #define IDS_VKA_OPI_CANNOT_WRITE 32827
 #define IDS_VKA_OPI_BAD_ROWS     32863
+// The pages list of the last exit there at the start but not readable ("%s": the path; why after).
+#define IDS_VKA_OPI_UNREAD       32885
+// A picture that opened but could not be laid out: its size or scale out of what can be shown.
+#define IDS_VKA_OPEN_RANGE       32886
 // The question before every image page takes the current page set-up.
 #define IDS_VKA_SETUP_ALL_ASK   32818
 

@@ -10,6 +10,7 @@
 #include "DlgSetOpt.h"
 #include "HalcorRes.h"
 #include "HalcorViw.h"
+#include "MfcFile.h"
 #include "VkaBatch.h"
 #include "VkaSubOpi.h"
 #include <stdio.h>
@@ -212,7 +213,15 @@ int HalcorApp::InitApp()
         const SopBsi& bsi = theAppInf.sopBsi;
         CString csv = VkaSubOpi::GetExitPath();
         int exists = 0;
-        if (bsi.bOpnOpd == 1 && VkeSubIsExistPath(Sub(), csv, &exists) == VKE_OK && exists) {
+        const DWORD why = bsi.bOpnOpd == 1 ? AfxCheckRead(csv) : 0;
+        if (why && why != ERROR_DIRECTORY) {
+            // There but held by another program: said, and kept until a run has read it (a
+            // folder in its place holds no list; the exit names it).
+            m_bExitListKept = true;
+            CString text;
+            text.Format(theCmnSub.GetMsgStr(IDS_VKA_OPI_UNREAD), static_cast<const char*>(csv));
+            theCmnSub.MsgBox(text + "\n\n" + theCmnSub.GetReadErrStr(why), MB_OK | MB_ICONEXCLAMATION);
+        } else if (bsi.bOpnOpd == 1 && VkeSubIsExistPath(Sub(), csv, &exists) == VKE_OK && exists) {
             HalcorViw* view = GetImgViw();
             start.Add(view ? view->ReadOpenInfo(csv, 0, bsi.bOpnLcd, bsi.bOpnLck) : VKE_ERR_SYSTEM);
         }

@@ -40,6 +40,8 @@ struct VkaIniKey {
 namespace {
 
 const char kSection[] = "Application Information";
+// The largest scale a drawing area lays out.
+const double kScaleMax = 100;
 
 #define AT(field) offsetof(AppInf, field)
 #define ANY -DBL_MAX, DBL_MAX
@@ -249,9 +251,34 @@ void HalcorApp::ReadIni()
 {
     CmnApp::ReadIni();
     ReadKeys(false);
+    // A settings file that is there but could not be read is no first run.
+    if (IsProfileKept()) theAppInf.bOpnSmpImg = 0;
+    FitWindowsToScreen();
     // The preview state in effect for this run.
     m_bPrvImg = theCmnAppInf.bPrvImg;
     m_bPrvImgTab = theAppInf.sopPni.bPrvImgTab;
+}
+
+void HalcorApp::FitWindowsToScreen()
+{
+    // A panel larger than the screen would take the frame's whole client area: it comes up at
+    // its own size (0; a size below 1 is no size either). An options dialog of no width or
+    // height, or larger than the screen, is none (placed over the frame at its own size); another
+    // one lands on the screen, at least 150 x 100.
+    const RECT screen = ScreenRect();
+    for (SIZE& size : theAppInf.sizBriDlb) {
+        if (size.cx > screen.right - screen.left) size.cx = 0;
+        if (size.cy > screen.bottom - screen.top) size.cy = 0;
+    }
+    // An opening scale above what a drawing area takes (a hundred times) would refuse every
+    // picture: the default 1 / 1. (One that makes a picture under a pixel shows it at one.)
+    SopShi& shi = theAppInf.sopShi;
+    if (static_cast<double>(shi.lScaNum) / shi.lScaDen > kScaleMax) shi.lScaNum = shi.lScaDen = 1;
+    RECT& opt = theAppInf.rctDlgSetOpt;
+    const long long width = static_cast<long long>(opt.right) - opt.left;
+    const long long height = static_cast<long long>(opt.bottom) - opt.top;
+    if (width > screen.right - screen.left || height > screen.bottom - screen.top) opt = RECT{0, 0, 0, 0};
+    else if (width > 0 && height > 0) FitToScreen(&opt, SIZE{150, 100});
 }
 
 void HalcorApp::ReadLscFilInf()

@@ -336,7 +336,9 @@ void HalcorApp::MsgCannotOpen(const char* path, int rc)
 {
     CString text;
     text.Format(theCmnSub.GetMsgStr(IDS_VKA_CANNOT_OPEN), path);
-    if (rc < 0) text += "\n\n" + theCmnSub.GetMsgStr(rc);
+    // The name passed the gate before: a value out of range is the picture's, never the name's.
+    if (rc == VKE_ERR_CUT) text += "\n\n" + theCmnSub.GetMsgStr(IDS_VKA_OPEN_RANGE);
+    else if (rc < 0) text += "\n\n" + theCmnSub.GetMsgStr(rc);
     theCmnSub.MsgBox(text, MB_OK | MB_ICONEXCLAMATION);
 }
 

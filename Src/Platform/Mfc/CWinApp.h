@@ -99,6 +99,11 @@ public:
     // file could not be written: it is then as it was.
     void BeginProfileWrites() { m_bHoldProfileWrites = true; }
     BOOL EndProfileWrites();
+    // The settings file left as it is for the rest of the run: one that is there but could not be
+    // read (another program holds it) must not be written over with what this run did not read.
+    // Reads then give their defaults and writes are dropped (the user has been told).
+    void KeepProfile() { m_bProfileKept = true; }
+    bool IsProfileKept() const { return m_bProfileKept; }
 
     // The chosen printer: device names and device mode (global memory the application owns).
     void SelectPrinter(HANDLE hDevNames, HANDLE hDevMode, BOOL bFreeOld = TRUE);
@@ -149,6 +154,7 @@ private:
         std::vector<ProfileWrite> writes;
     };
     bool m_bHoldProfileWrites = false;
+    bool m_bProfileKept = false;
     std::vector<ProfileSection> m_profileWrites;
     void HoldProfileWrite(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszValue);
     // The writes held applied to the file's sections.

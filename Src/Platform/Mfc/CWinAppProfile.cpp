@@ -9,7 +9,7 @@
 
 UINT CWinApp::GetProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nDefault)
 {
-    if (!m_pszProfileName || !lpszSection || !lpszEntry) return static_cast<UINT>(nDefault);
+    if (!m_pszProfileName || !lpszSection || !lpszEntry || m_bProfileKept) return static_cast<UINT>(nDefault);
     return GetPrivateProfileIntA(lpszSection, lpszEntry, nDefault, m_pszProfileName);
 }
 
@@ -23,7 +23,7 @@ BOOL CWinApp::WriteProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nValue)
 CString CWinApp::GetProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszDefault)
 {
     if (!lpszDefault) lpszDefault = "";
-    if (!m_pszProfileName || !lpszSection || !lpszEntry) return CString(lpszDefault);
+    if (!m_pszProfileName || !lpszSection || !lpszEntry || m_bProfileKept) return CString(lpszDefault);
     // The call reports size - 1 when the value was cut: grow until it fits.
     for (DWORD size = 256; size <= 1u << 20; size *= 4) {
         std::string buf(size, '\0');
@@ -36,6 +36,7 @@ CString CWinApp::GetProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR l
 BOOL CWinApp::WriteProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszValue)
 {
     if (!m_pszProfileName || !lpszSection) return FALSE;
+    if (m_bProfileKept) return TRUE;
     if (m_bHoldProfileWrites) {
         HoldProfileWrite(lpszSection, lpszEntry, lpszValue);
         return TRUE;
@@ -61,17 +62,27 @@ std::string Trimmed(const std::string& text)
     return text.substr(from, text.find_last_not_of(" \t\r\n") - from + 1);
 }
 
+// Whether the line ends with its line end (LF, CR LF, or a CR alone as old editors write).
+bool HasLineEnd(const std::string& line) { return !line.empty() && (line.back() == '\n' || line.back() == '\r'); }
+
+// Where the line starting at `at` ends, its line end included.
+size_t LineEnd(const std::string& text, size_t at)
+{
+    const size_t end = text.find_first_of("\r\n", at);
+    if (end == std::string::npos) return text.size();
+    return text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? end + 2 : end + 1;
+}
+
 std::vector<AfxIniSection> SplitSections(const std::string& text)
 {
     std::vector<AfxIniSection> sections(1);
     for (size_t at = 0; at < text.size();) {
-        size_t end = text.find('\n', at);
-        end = end == std::string::npos ? text.size() : end + 1;
+        const size_t end = LineEnd(text, at);
         std::string line = text.substr(at, end - at);
         at = end;
         const std::string trimmed = Trimmed(line);
         if (trimmed.size() >= 2 && trimmed.front() == '[' && trimmed.back() == ']') {
-            if (line.back() != '\n') line += "\r\n";
+            if (!HasLineEnd(line)) line += "\r\n";
             sections.push_back(AfxIniSection{line, trimmed.substr(1, trimmed.size() - 2), {}});
         } else {
             sections.back().lines.push_back(line);
@@ -124,7 +135,7 @@ void CWinApp::ApplyProfileWrites(std::vector<AfxIniSection>* sections) const
         if (section == sections->end()) {
             if (held.writes.empty()) continue;
             std::string& last = sections->back().lines.empty() ? sections->back().header : sections->back().lines.back();
-            if (!last.empty() && last.back() != '\n') last += "\r\n";
+            if (!last.empty() && !HasLineEnd(last)) last += "\r\n";
             sections->push_back(AfxIniSection{"[" + std::string(held.name) + "]\r\n", std::string(held.name), {}});
             section = sections->end() - 1;
         }
@@ -145,7 +156,7 @@ void CWinApp::ApplyProfileWrites(std::vector<AfxIniSection>* sections) const
             // After the section's last entry: the empty lines that part it from the next stay after.
             auto end = lines.end();
             while (end != lines.begin() && Trimmed(*(end - 1)).empty()) --end;
-            if (end != lines.begin() && (end - 1)->back() != '\n') *(end - 1) += "\r\n";
+            if (end != lines.begin() && !HasLineEnd(*(end - 1))) *(end - 1) += "\r\n";
             lines.insert(end, line);
         }
         // A section left without entries goes, as the profile deletes it.
@@ -156,7 +167,7 @@ void CWinApp::ApplyProfileWrites(std::vector<AfxIniSection>* sections) const
 BOOL CWinApp::EndProfileWrites()
 {
     m_bHoldProfileWrites = false;
-    if (m_profileWrites.empty() || !m_pszProfileName) {
+    if (m_profileWrites.empty() || !m_pszProfileName || m_bProfileKept) {
         m_profileWrites.clear();
         return TRUE;
     }

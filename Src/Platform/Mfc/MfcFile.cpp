@@ -210,6 +210,25 @@ DWORD AfxPlaceError(LPCSTR lpszPath, DWORD error)
     return ERROR_PATH_NOT_FOUND;
 }
 
+DWORD AfxCheckRead(LPCSTR lpszPath)
+{
+    if (!lpszPath) return ERROR_INVALID_PARAMETER;
+    const DWORD attributes = ::GetFileAttributesA(lpszPath);
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        DWORD error = ::GetLastError();
+        return IsAbsent(error) ? 0 : error;
+    }
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return ERROR_DIRECTORY;
+    HANDLE h = ::CreateFileA(lpszPath, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        DWORD error = ::GetLastError();
+        return IsAbsent(error) ? 0 : error;
+    }
+    ::CloseHandle(h);
+    return 0;
+}
+
 DWORD AfxReadWholeFile(LPCSTR lpszPath, std::string* pText)
 {
     if (!lpszPath || !pText) return ERROR_INVALID_PARAMETER;

@@ -49,3 +49,6 @@ inline DWORD AfxFileError(DWORD error) { return error & ~AFX_ERROR_BACKUP; }
 // The whole file into *pText; a missing file reads as empty. 0, or the Win32 error
 // (ERROR_DIRECTORY for a folder).
 DWORD AfxReadWholeFile(LPCSTR lpszPath, std::string* pText);
+// Whether the file can be opened for reading now: 0 when it can or is not there, else the Win32
+// error (ERROR_SHARING_VIOLATION: another program holds it; ERROR_DIRECTORY for a folder).
+DWORD AfxCheckRead(LPCSTR lpszPath);

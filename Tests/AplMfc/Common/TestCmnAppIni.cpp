@@ -451,3 +451,100 @@ TEST_F(IniTest, AFileOfAnotherEncodingIsReadWholeOrSetAside)
     }
     DeleteFileA(aside.c_str());
 }
+
+// Sizes and places the settings file may hold that no window can use: thumbnails, columns and
+// scroll steps beyond what the file list shows take their fallbacks; a saved main window beyond
+// the screen, or of no size, lands on the screen at a usable size.
+TEST_F(IniTest, SizesAndPlacesNoWindowCanUseComeBackUsable)
+{
+    const RECT screen = CmnApp::ScreenRect();
+    const struct {
+        const char* key;
+        const char* text;
+        int* field;
+        int expected;
+    } rows[] = {
+        {"LscFii_iWidthTmnImg", "2147483647", &theCmnAppInf.lscFii.iWidthTmnImg, 100},
+        {"LscFii_iHeightTmnImg", "1025", &theCmnAppInf.lscFii.iHeightTmnImg, 100},
+        {"LscFii_iWidthLstCol_1", "2147483647", &theCmnAppInf.lscFii.iWidthLstCol[0], 120},
+        {"iScrSize_3", "2147483647", &theCmnAppInf.iScrSize[2], 1},
+        {"rctWindow_left", "-2147483648", reinterpret_cast<int*>(&theCmnAppInf.rctWindow.left), int(screen.left)},
+        {"rctWindow_right", "-2147483000", reinterpret_cast<int*>(&theCmnAppInf.rctWindow.right), int(screen.left) + 648},
+        {"rctWindow_top", "5000", reinterpret_cast<int*>(&theCmnAppInf.rctWindow.top), int(screen.bottom) - 240},
+        {"rctWindow_bottom", "4000", reinterpret_cast<int*>(&theCmnAppInf.rctWindow.bottom), int(screen.bottom)},
+    };
+    for (const auto& r : rows) Put(r.key, r.text);
+    ReadAll();
+    for (const auto& r : rows) EXPECT_EQ(*r.field, r.expected) << r.key << "=" << r.text;
+    EndLsc();
+}
+
+// A file whose lines end in CR alone is read, and the exit's writes replace its values rather than
+// add a second section; a second file of binary bytes is set aside under a free name, the first
+// one kept, and the note names where.
+TEST_F(IniTest, CrLinesAreReadAndWrittenWholeAndASecondBadFileKeepsTheFirst)
+{
+    ASSERT_TRUE(VktWriteFile(Ini(), "[Common Information]\riScaBas=2\rstrCurDir=C:\\ソ\r"));
+    Restart();
+    app->ReadIni();
+    EXPECT_EQ(theCmnAppInf.iScaBas, 2);
+    theCmnAppInf.iScaBas = 3;
+    app->BeginProfileWrites();
+    app->WriteIni();
+    ASSERT_TRUE(app->EndProfileWrites());
+    const std::string text = VktReadFile(Ini());
+    EXPECT_EQ(text.find("[Common Information]"), text.rfind("[Common Information]")) << text;
+    Restart();
+    app->ReadIni();
+    EXPECT_EQ(theCmnAppInf.iScaBas, 3);
+    EXPECT_STREQ(theCmnAppInf.strCurDir, "C:\\ソ");
+
+    const std::string first("[Common Information]\r\n\0first", 29), second("[Common Information]\r\n\0second", 30);
+    const std::string bad = Ini() + ".bad", bad2 = Ini() + ".2.bad";
+    for (int i = 0; i < 2; ++i) {
+        const std::string& bytes = i ? second : first;
+        const std::string& aside = i ? bad2 : bad;
+        ASSERT_TRUE(VktWriteFile(Ini(), bytes));
+        Restart();
+        app->ReadIni();
+        VktMsgBox answer({IDOK});
+        ASSERT_EQ(Start(), 0);
+        ASSERT_EQ(answer.Count(), 1);
+        EXPECT_NE(answer.Seen()[0].text.find("→ " + aside), std::string::npos) << answer.Seen()[0].text;
+        Restart();
+    }
+    EXPECT_EQ(VktReadFile(bad), first);
+    EXPECT_EQ(VktReadFile(bad2), second);
+    DeleteFileA(bad.c_str());
+    DeleteFileA(bad2.c_str());
+}
+
+// A file another program holds at the start: the run reads the defaults, says so once naming it,
+// and writes nothing over it even after it was let go.
+TEST_F(IniTest, AFileHeldAtTheStartIsSaidAndLeftAsItIs)
+{
+    const std::string bytes = "[Common Information]\r\niScaBas=2\r\n";
+    ASSERT_TRUE(VktWriteFile(Ini(), bytes));
+    HANDLE held = CreateFileA(Ini().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    Restart();
+    app->ReadIni();
+    EXPECT_EQ(theCmnAppInf.iScaBas, 5);
+    {
+        VktMsgBox answer({IDOK});
+        ASSERT_EQ(Start(), 0);
+        ASSERT_EQ(answer.Count(), 1);
+        EXPECT_NE(answer.Seen()[0].text.find(Ini() + "\nファイルが他のプログラムで使用中です。"), std::string::npos)
+            << answer.Seen()[0].text;
+    }
+    CloseHandle(held);
+    theCmnAppInf.iScaBas = 4;
+    app->BeginProfileWrites();
+    app->WriteIni();
+    EXPECT_TRUE(app->EndProfileWrites());
+    app->WriteProfileString(kSection, "iScaBas", "3");
+    EXPECT_EQ(VktReadFile(Ini()), bytes);
+    Restart();
+    app->ReadIni();
+    EXPECT_EQ(theCmnAppInf.iScaBas, 2);
+}

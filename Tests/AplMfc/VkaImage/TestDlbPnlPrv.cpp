@@ -188,7 +188,8 @@ TEST_F(PrvTest, FilesItCannotShowEmptyItWithoutABox)
 TEST_F(PrvTest, AnImageTheDrawingAreaCannotLayOutIsClosedAgain)
 {
     Start();
-    // A one-pixel image at a millionth of its size is less than a pixel: the area refuses it.
+    // A scale above the area's largest (a thousand times) is refused: the area cannot lay the
+    // image out. (One under a pixel is shown at one pixel instead.)
     const std::string dot = dir / "dot.bmp";
     MakeBmpFile(dot, 1, 1, kRed, kRed);
     ASSERT_EQ(prv->PreviewImage(a.c_str()), 0);
@@ -196,8 +197,8 @@ TEST_F(PrvTest, AnImageTheDrawingAreaCannotLayOutIsClosedAgain)
     SopShi& shi = theAppInf.sopShi;
     const SopShi kept = shi;
     shi.iModeSca = 1;
-    shi.lScaNum = 1;
-    shi.lScaDen = 1000000;
+    shi.lScaNum = 1000;
+    shi.lScaDen = 1;
     const int rc = prv->PreviewImage(dot.c_str());
     shi = kept;
     EXPECT_NE(rc, 0);

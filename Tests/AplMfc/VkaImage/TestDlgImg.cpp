@@ -269,3 +269,26 @@ TEST_F(OpnTest, APageKnowsItsPathTitleAndStatusAndLeavesNothingBehind)
     cycle();
     EXPECT_EQ(VktGdiObjects(), gdi);
 }
+
+// An opening scale under which a small picture would be less than a pixel: it opens, its shorter
+// side one pixel; a failure of a value out of range never reads as the name's fault.
+TEST_F(OpnTest, APictureTheOpeningScaleMakesTinyOpensAtOnePixel)
+{
+    const std::string path = dir / "小.bmp";
+    MakeBmp(path, 80, 60, kRed, kBlue);
+    SopShi& shi = theAppInf.sopShi;
+    shi.iModeSca = VKE_DRA_SCALE_FRACTION;
+    shi.lScaNum = 1;
+    shi.lScaDen = 100000;
+    DlgImg* page = Open(path);
+    ASSERT_NE(page, nullptr);
+    int num = 0, den = 0;
+    ASSERT_EQ(VkeDraGetScale(page->GetDra(), &num, &den), VKE_OK);
+    EXPECT_EQ(60LL * num / den, 1) << num << "/" << den;
+    EXPECT_GE(80LL * num / den, 1) << num << "/" << den;
+
+    VktMsgBox answer({IDOK});
+    app->MsgCannotOpen(path.c_str(), VKE_ERR_CUT);
+    ASSERT_EQ(answer.Count(), 1);
+    EXPECT_EQ(answer.Seen()[0].text.find("長すぎる"), std::string::npos) << answer.Seen()[0].text;
+}

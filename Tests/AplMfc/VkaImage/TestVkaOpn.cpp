@@ -147,7 +147,8 @@ TEST_F(OpnTest, AFileThatFailsIsNamedAndTheRestOfTheBatchOpens)
     const std::string a = dir / "1.bmp", bad = dir / "2長い.bmp", c = dir / "3.bmp";
     for (const std::string& path : {a, bad, c}) MakeBmp(path, 8, 8, kRed, kBlue);
     view->fails[Full(bad)] = VKE_ERR_CUT;
-    const std::string told = "ファイルを開けませんでした。\n\n" + Full(bad) + "\n\n長すぎるため切り詰めたか、範囲を超えています。";
+    // A value out of range at opening is the picture's: the name passed the gate before.
+    const std::string told = "ファイルを開けませんでした。\n\n" + Full(bad) + "\n\n画像の大きさか表示倍率が、表示できる範囲を超えています。";
 
     std::vector<std::string> args = {"Pictavo.exe", a, bad, c};
     VktArgs argv(args);

@@ -368,3 +368,32 @@ TEST(VkaBatchTest, ResultsCombineAsTheOpeningsGo)
         EXPECT_EQ(batch.IsQuiet(), c.expected >= 0) << c.expected;
     }
 }
+
+// Panel sizes and an options dialog the settings file puts beyond the screen: a panel comes up at
+// its own size, the dialog on the screen at a size it can have.
+TEST_F(VkaTest, PanelsAndTheOptionsDialogOfTheSettingsComeUpOnTheScreen)
+{
+    const RECT screen = CmnApp::ScreenRect();
+    const struct {
+        const char* key;
+        const char* text;
+        int* field;
+        int expected;
+    } rows[] = {
+        {"BriDlb_1_cx", "2147483647", reinterpret_cast<int*>(&theAppInf.sizBriDlb[0].cx), 0},
+        {"BriDlb_2_cy", "3000", reinterpret_cast<int*>(&theAppInf.sizBriDlb[1].cy), 0},
+        {"BriDlb_3_cx", "250", reinterpret_cast<int*>(&theAppInf.sizBriDlb[2].cx), 250},
+        {"SopShi_lScaNum", "101", &theAppInf.sopShi.lScaNum, 1},
+        {"rctDlgSetOpt_left", "-5000", reinterpret_cast<int*>(&theAppInf.rctDlgSetOpt.left), int(screen.left)},
+        {"rctDlgSetOpt_right", "-4500", reinterpret_cast<int*>(&theAppInf.rctDlgSetOpt.right), int(screen.left) + 500},
+        {"rctDlgSetOpt_top", "2147483000", reinterpret_cast<int*>(&theAppInf.rctDlgSetOpt.top), int(screen.bottom) - 647},
+        {"rctDlgSetOpt_bottom", "2147483647", reinterpret_cast<int*>(&theAppInf.rctDlgSetOpt.bottom), int(screen.bottom)},
+    };
+    for (const auto& r : rows) Put(r.key, r.text);
+    app->ReadIni();
+    for (const auto& r : rows) EXPECT_EQ(*r.field, r.expected) << r.key << "=" << r.text;
+    // Wider than the screen: none, so the dialog comes up at its own size over the frame.
+    Put("rctDlgSetOpt_right", std::to_string(screen.right + 1).c_str());
+    app->ReadIni();
+    EXPECT_TRUE(IsRectEmpty(&theAppInf.rctDlgSetOpt));
+}
