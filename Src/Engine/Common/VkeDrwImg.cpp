@@ -295,7 +295,8 @@ int VkiDrw::GetImageType(const char* path, int* type)
     if (rc != VKE_OK) return rc;
     WCHAR wide[1024];
     if (!ToWide(full, wide, 1024)) return VKE_ERR_ARG;
-    if (VkiReadImgHdr(full) == VKI_IMG_GIF_NO_COLORS) return VKE_OK;
+    VkiImgFile file;
+    if (!file.Read(full) || VkiImgHdrRefused(file.Kind())) return VKE_OK;
     VkiGdpImage image;
     if (Gdp::GdipCreateBitmapFromFile(wide, image.Out()) != Gdiplus::Ok) return VKE_OK;
     return TypeOfImage(image.Get(), type);
@@ -410,14 +411,17 @@ int VkiDrw::DecodeImage(const char* full, OpenedImage* got)
 {
     WCHAR wide[1024];
     if (!ToWide(full, wide, 1024)) return VKE_ERR_ARG;
-    VkiImgHdr header = VkiReadImgHdr(full);
-    if (header == VKI_IMG_GIF_NO_COLORS) return VKE_NOT_DONE;
+    VkiImgFile file;
+    if (!file.Read(full)) return VKE_NOT_DONE;
+    VkiImgHdr header = file.Kind();
+    if (VkiImgHdrRefused(header)) return VKE_NOT_DONE;
     VkiGdpImage image;
     if (Gdp::GdipCreateBitmapFromFile(wide, image.Out()) != Gdiplus::Ok) {
         // A bitmap file GDI+ refuses (unusual bit-field masks, 52- or 56-byte headers under Wine) is
-        // read as Windows' own GDI+ would read it.
+        // read as Windows' own GDI+ would read it; only an icon or cursor that holds goes to the
+        // system's cursor loader.
         if (header == VKI_IMG_BITMAP && DecodeBitmapFile(full, got) == VKE_OK) return VKE_OK;
-        return DecodeCursor(full, got);
+        return header == VKI_IMG_CURSOR ? DecodeCursor(full, got) : VKE_NOT_DONE;
     }
     int rc = TypeOfImage(image.Get(), &got->type);
     if (rc != VKE_OK) return rc;

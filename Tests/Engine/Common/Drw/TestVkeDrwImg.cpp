@@ -256,6 +256,50 @@ TEST_F(ImageFiles, OpenACursor)
     EXPECT_EQ(d.height, 32);
     EXPECT_EQ(d.Rgb(2, 2), 0x0000FFu);
     EXPECT_EQ(d.Rgb(30, 30), 0xFF0000u);
+
+    // An animated cursor whose chunks hold: its frame, by the same road.
+    o = Open(Data("cursor.ani"));
+    ASSERT_EQ(o.rc, 0);
+    EXPECT_EQ(o.type, 2);
+    EXPECT_EQ(o.known, 0);
+    ExpectPixels(o.bitmap, 32, 32, [](int x, int) { return x < 16 ? 0xFFFFFFu : 0u; });
+}
+
+// Run only by DamagedCursorsAreNoPictures, in a process of its own: VKT_CHILD is the result
+// wanted ("1", or "any" for 0 or 1), "|" and a file, or a folder whose every file is opened.
+TEST_F(ImageFiles, DISABLED_OpenAlone)
+{
+    const std::string value = VktChildValue();
+    const size_t bar = value.find('|');
+    ASSERT_NE(bar, std::string::npos);
+    const std::string want = value.substr(0, bar), path = value.substr(bar + 1);
+    std::vector<std::string> files;
+    if (GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_DIRECTORY) {
+        for (const std::string& f : VktListFiles(path)) files.push_back(path + "\\" + f.substr(0, f.find(' ')));
+        ASSERT_FALSE(files.empty());
+    } else {
+        files.push_back(path);
+    }
+    for (const std::string& f : files) {
+        Opened o = Open(f);
+        if (want == "any") EXPECT_TRUE(o.rc == 0 || o.rc == 1) << f << " gave " << o.rc;
+        else EXPECT_EQ(o.rc, atoi(want.c_str())) << f;
+        int type = -1;
+        EXPECT_EQ(VkeDrwGetImageType(drw, f.c_str(), &type), 0) << f;
+    }
+}
+
+// Icons, cursors and animated cursors whose directory or chunks promise more than they hold,
+// named as pictures: each refused as no picture before the system's loader reads past them.
+// Each opens in a process of its own, so that a death or a hang fails.
+TEST_F(ImageFiles, DamagedCursorsAreNoPictures)
+{
+    for (const char* name : {"bad\\frames1000.jpg", "bad\\frames0.png", "bad\\cut86.bmp", "bad\\order.gif",
+                             "bad\\directory.jpg"})
+        EXPECT_TRUE(VktPassesAlone("ImageFiles.DISABLED_OpenAlone", "1|" + Data(name))) << name;
+    // Random bytes in the chunks, and every cut and changed copy in turn.
+    EXPECT_TRUE(VktPassesAlone("ImageFiles.DISABLED_OpenAlone", "any|" + Data("bad\\noise.gif")));
+    EXPECT_TRUE(VktPassesAlone("ImageFiles.DISABLED_OpenAlone", "any|" + Data("bad\\cursors"), 240000));
 }
 
 TEST_F(ImageFiles, OpenBadInput)
