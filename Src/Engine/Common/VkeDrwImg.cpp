@@ -90,25 +90,35 @@ void DibResolution(HBITMAP bitmap, float* xRes, float* yRes)
     *yRes = static_cast<float>(round(ds.dsBmih.biYPelsPerMeter * 0.0254));
 }
 
-// A bitmap file read by the system into a DIB section of its own depth and colour table.
-HBITMAP LoadBitmapFile(const char* path)
+// Run-length rows of 8 or 4 bits (a packed DIB at block, its data rowsAt bytes in, of the size
+// its header gives, inside the block) into a bottom-up DIB section of their depth and colour
+// table; null when the block holds no such thing.
+HBITMAP RunLengthToDIB(const BYTE* block, size_t size, size_t rowsAt)
 {
-    return static_cast<HBITMAP>(LoadImageA(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
-}
-
-// A whole file into bytes; false when it cannot be read (or is over 2 GB).
-bool ReadWholeFile(const char* path, std::vector<BYTE>* out)
-{
-    FILE* f = fopen(path, "rb");
-    if (!f) return false;
-    long long size = _filelengthi64(_fileno(f));
-    bool ok = size >= 0 && size <= 0x7FFFFFFF;
-    if (ok) {
-        out->resize(static_cast<size_t>(size));
-        ok = fread(out->data(), 1, out->size(), f) == out->size();
-    }
-    fclose(f);
-    return ok;
+    BITMAPINFOHEADER h;
+    if (size < sizeof(h)) return nullptr;
+    memcpy(&h, block, sizeof(h));
+    const bool rle8 = h.biCompression == BI_RLE8 && h.biBitCount == 8, rle4 = h.biCompression == BI_RLE4 && h.biBitCount == 4;
+    const size_t entries = static_cast<size_t>(VkiTableEntries(h.biBitCount)), colors = h.biClrUsed ? h.biClrUsed : entries;
+    if (!(rle8 || rle4) || h.biSize < sizeof(h) || h.biSize > size || h.biWidth < 1 || h.biHeight < 1 || h.biPlanes != 1 ||
+        colors > entries || h.biSize + colors * sizeof(RGBQUAD) > rowsAt || rowsAt > size || h.biSizeImage > size - rowsAt)
+        return nullptr;
+    VkiBitmapInfo stored;
+    memset(&stored, 0, sizeof(stored));
+    stored.h = h;
+    stored.h.biSize = sizeof(h);
+    stored.h.biClrUsed = static_cast<DWORD>(colors);
+    memcpy(stored.c, block + h.biSize, colors * sizeof(RGBQUAD));
+    VkiBitmapInfo made = stored;
+    made.h.biCompression = BI_RGB;
+    made.h.biSizeImage = 0;
+    VkiScreenDC screen;
+    void* pixels = nullptr;
+    VkiGdiObj<HBITMAP> dib(screen.Get() ? CreateDIBSection(screen.Get(), made.Get(), DIB_RGB_COLORS, &pixels, nullptr, 0)
+                                        : nullptr);
+    if (!dib || !SetDIBits(screen.Get(), dib, 0, static_cast<UINT>(h.biHeight), block + rowsAt, stored.Get(), DIB_RGB_COLORS))
+        return nullptr;
+    return dib.Release();
 }
 
 // ---- Fields the platform's encoders write wrong ----
@@ -293,12 +303,11 @@ int VkiDrw::GetImageType(const char* path, int* type)
     char full[1024];
     int rc = CheckPath(path, full, sizeof(full), true);
     if (rc != VKE_OK) return rc;
-    WCHAR wide[1024];
-    if (!ToWide(full, wide, 1024)) return VKE_ERR_ARG;
+    // The bytes judged are the bytes decoded.
     VkiImgFile file;
-    if (!file.Read(full) || VkiImgHdrRefused(file.Kind())) return VKE_OK;
+    if (!file.Read(full) || VkiImgHdrRefused(file.Kind()) || !file.Stream()) return VKE_OK;
     VkiGdpImage image;
-    if (Gdp::GdipCreateBitmapFromFile(wide, image.Out()) != Gdiplus::Ok) return VKE_OK;
+    if (Gdp::GdipCreateBitmapFromStream(file.Stream(), image.Out()) != Gdiplus::Ok) return VKE_OK;
     return TypeOfImage(image.Get(), type);
 }
 
@@ -409,18 +418,18 @@ int VkiDrw::OpenImage(const char* path, HBITMAP* out, int* type, float* xRes, fl
 
 int VkiDrw::DecodeImage(const char* full, OpenedImage* got)
 {
-    WCHAR wide[1024];
-    if (!ToWide(full, wide, 1024)) return VKE_ERR_ARG;
+    // The file is read once: the header check and every decoder see the same bytes, whatever
+    // another program writes into the file meanwhile.
     VkiImgFile file;
     if (!file.Read(full)) return VKE_NOT_DONE;
     VkiImgHdr header = file.Kind();
     if (VkiImgHdrRefused(header)) return VKE_NOT_DONE;
+    // A bitmap file whose rows lie inside it keeps its own depth and colour table (also one GDI+
+    // refuses under Wine: unusual bit-field masks, 52- or 56-byte headers).
+    if (header == VKI_IMG_BITMAP && DecodeBitmapFile(file, got) == VKE_OK) return VKE_OK;
     VkiGdpImage image;
-    if (Gdp::GdipCreateBitmapFromFile(wide, image.Out()) != Gdiplus::Ok) {
-        // A bitmap file GDI+ refuses (unusual bit-field masks, 52- or 56-byte headers under Wine) is
-        // read as Windows' own GDI+ would read it; only an icon or cursor that holds goes to the
-        // system's cursor loader.
-        if (header == VKI_IMG_BITMAP && DecodeBitmapFile(full, got) == VKE_OK) return VKE_OK;
+    if (!file.Stream() || Gdp::GdipCreateBitmapFromStream(file.Stream(), image.Out()) != Gdiplus::Ok) {
+        // Only an icon or cursor that holds goes to the system's cursor loader.
         return header == VKI_IMG_CURSOR ? DecodeCursor(full, got) : VKE_NOT_DONE;
     }
     int rc = TypeOfImage(image.Get(), &got->type);
@@ -430,19 +439,6 @@ int VkiDrw::DecodeImage(const char* full, OpenedImage* got)
         w < 1 || h < 1 || w > 0x7FFFFFFF || h > 0x7FFFFFFF)
         return VKE_NOT_DONE;
 
-    if (got->type == 2 && header == VKI_IMG_BITMAP) {
-        // A bitmap file is read by the system as well, keeping its own depth and colour table.
-        VkiGdiObj<HBITMAP> own(LoadBitmapFile(full));
-        if (own) {
-            DIBSECTION ds;
-            if (GetObjectA(own, sizeof(ds), &ds) != sizeof(ds)) return VKE_ERR_ARG;
-            if (ds.dsBm.bmWidth == static_cast<LONG>(w) && abs(ds.dsBm.bmHeight) == static_cast<LONG>(h)) {
-                got->bitmap.Reset(own.Release());
-                DibResolution(got->bitmap, &got->xRes, &got->yRes);
-                return VKE_OK;
-            }
-        }
-    }
     Gdiplus::REAL xr = 0, yr = 0;
     if (Gdp::GdipGetImageHorizontalResolution(image.Get(), &xr) != Gdiplus::Ok) xr = 0;
     if (Gdp::GdipGetImageVerticalResolution(image.Get(), &yr) != Gdiplus::Ok) yr = 0;
@@ -525,23 +521,22 @@ int VkiDrw::ReadIntoDIB(Gdiplus::GpBitmap* image, int width, int height, int bit
     return VKE_OK;
 }
 
-int VkiDrw::DecodeBitmapFile(const char* full, OpenedImage* got)
+int VkiDrw::DecodeBitmapFile(const VkiImgFile& file, OpenedImage* got)
 {
-    got->bitmap.Reset(LoadBitmapFile(full));
+    // The packed DIB after the file header, as the system's loader reads it, from the bytes read.
+    BITMAPFILEHEADER fh;
+    const size_t skip = sizeof(BITMAPFILEHEADER);
+    if (file.Size() < skip) return VKE_NOT_DONE;
+    memcpy(&fh, file.Bytes(), sizeof(fh));
+    if (fh.bfOffBits <= skip) return VKE_NOT_DONE;
+    got->bitmap.Reset(RunLengthToDIB(file.Bytes() + skip, file.Size() - skip, fh.bfOffBits - skip));
     if (got->bitmap) {
         DibResolution(got->bitmap, &got->xRes, &got->yRes);
         got->type = 2;
         return VKE_OK;
     }
-    // Headers the system refuses too are read as the packed DIB after the file header.
-    std::vector<BYTE> file;
-    if (!ReadWholeFile(full, &file) || file.size() < sizeof(BITMAPFILEHEADER)) return VKE_NOT_DONE;
-    BITMAPFILEHEADER fh;
-    memcpy(&fh, file.data(), sizeof(fh));
-    const size_t skip = sizeof(BITMAPFILEHEADER);
     VkiGdiObj<HBITMAP> stored;
-    if (fh.bfOffBits <= skip ||
-        PackedToDIB(nullptr, file.data() + skip, file.size() - skip, fh.bfOffBits - skip, stored.Out(), &got->xRes,
+    if (PackedToDIB(nullptr, file.Bytes() + skip, file.Size() - skip, fh.bfOffBits - skip, stored.Out(), &got->xRes,
                     &got->yRes) != VKE_OK)
         return VKE_NOT_DONE;
     // Rows in bit fields end in the plain layout of their depth, as every other bitmap.

@@ -226,6 +226,7 @@ VkiImgHdr VkiReadImgHdr(const BYTE* bytes, size_t size)
 
 VkiImgFile::~VkiImgFile()
 {
+    if (m_stream) m_stream->Release();
     if (!m_block) return;
     GlobalUnlock(m_block);
     GlobalFree(m_block);
@@ -256,16 +257,18 @@ bool VkiImgFile::Read(const char* path)
     return ok && m_size == static_cast<size_t>(size.QuadPart);
 }
 
-IStream* VkiImgFile::NewStream() const
+IStream* VkiImgFile::Stream()
 {
-    IStream* stream = nullptr;
-    if (!m_block || CreateStreamOnHGlobal(m_block, FALSE, &stream) != S_OK) return nullptr;
-    // A block larger than the file would show its decoders bytes the file never held.
-    ULARGE_INTEGER size;
-    size.QuadPart = m_size;
-    if (GlobalSize(m_block) != m_size && stream->SetSize(size) != S_OK) {
-        stream->Release();
-        return nullptr;
+    if (!m_stream) {
+        if (!m_block || CreateStreamOnHGlobal(m_block, FALSE, &m_stream) != S_OK) return m_stream = nullptr;
+        // A block larger than the file would show its decoders bytes the file never held.
+        ULARGE_INTEGER size;
+        size.QuadPart = m_size;
+        if (GlobalSize(m_block) != m_size && m_stream->SetSize(size) != S_OK) {
+            m_stream->Release();
+            return m_stream = nullptr;
+        }
     }
-    return stream;
+    LARGE_INTEGER start = {};
+    return m_stream->Seek(start, STREAM_SEEK_SET, nullptr) == S_OK ? m_stream : nullptr;
 }

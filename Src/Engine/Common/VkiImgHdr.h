@@ -36,12 +36,13 @@ public:
     const BYTE* Bytes() const { return m_bytes; }
     size_t Size() const { return m_size; }
     VkiImgHdr Kind() const { return VkiReadImgHdr(m_bytes, m_size); }
-    // A new stream over the bytes (the block stays this object's), or null; the caller releases
-    // it, and every object made from it, before this object goes.
-    IStream* NewStream() const;
+    // A stream over the bytes, at their start, or null; it lives as long as this object, so every
+    // object a decoder makes from it must go before.
+    IStream* Stream();
 
 private:
     HGLOBAL m_block = nullptr;
+    IStream* m_stream = nullptr;
     BYTE* m_bytes = nullptr;
     size_t m_size = 0;
 };

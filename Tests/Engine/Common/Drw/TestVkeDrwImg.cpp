@@ -7,6 +7,8 @@
 #include <math.h>
 #include <stdlib.h>
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -373,6 +375,74 @@ TEST_F(ImageFiles, OpenFilesThePlatformMishandles)
     EXPECT_EQ(type, 0);
     EXPECT_EQ(VkeDrwGetImageType(drw, Data("localtable.gif").c_str(), &type), 0);
     EXPECT_EQ(type, 3);
+}
+
+// Run only by FilesChangingWhileReadOpenOrNot, in a process of its own: PNG files opened again
+// and again while a thread writes each of them anew (emptied, half written, random bytes after
+// the header, whole again), as a camera or another program writing into a folder shown does.
+TEST_F(ImageFiles, DISABLED_OpenChangingFiles)
+{
+    VktTempDir dir;
+    HBITMAP noise = Keep(VktMakeDIB(600, 400, 24));
+    VktDIB n(noise);
+    for (int y = 0; y < n.height; ++y)
+        for (int x = 0; x < n.width; ++x) n.SetRaw(x, y, static_cast<DWORD>(x * 7919 + y * 104729) & 0xFFFFFF);
+    ASSERT_EQ(VkeDrwSaveImage(drw, (dir / "noise.png").c_str(), noise, 5, 0, 0, -1), 0);
+    std::string texts = VktReadFile(Data("blocks.png"));
+    // Many text chunks before the end: the platform's metadata reader goes back to each of them.
+    std::string text;
+    for (int i = 0; i < 400; ++i) text += std::string("\0\0\0\x0ctEXtComment\0abc\0\0\0\0", 24);
+    texts.insert(texts.size() - 12, text);
+    const std::string wholes[2] = {texts, VktReadFile(dir / "noise.png")};
+    std::vector<std::string> names;
+    for (int i = 0; i < 2; ++i) {
+        names.push_back(dir / ("p" + std::to_string(i) + ".png"));
+        ASSERT_TRUE(VktWriteFile(names.back(), wholes[i % 2]));
+    }
+    std::atomic<bool> stop(false);
+    std::thread writer([&] {
+        unsigned seed = 91;
+        for (int round = 0; !stop; ++round) {
+            for (size_t i = 0; i < names.size() && !stop; ++i) {
+                std::string bytes = wholes[i % 2];
+                const size_t kept = std::min<size_t>(41, bytes.size());
+                switch ((round + i) % 4) {
+                case 0: bytes.clear(); break;
+                case 1: bytes.resize(bytes.size() / 2); break;
+                case 2:
+                    for (size_t k = kept; k < bytes.size(); ++k) bytes[k] = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 16);
+                    break;
+                default: break;
+                }
+                // Random bytes go over the file in place, so a reader's offsets still fall inside it.
+                FILE* f = fopen(names[i].c_str(), (round + i) % 4 == 2 ? "r+b" : "wb");
+                if (f) {
+                    fwrite(bytes.data(), 1, bytes.size(), f);
+                    fclose(f);
+                }
+            }
+        }
+    });
+    int opened = 0;
+    for (DWORD start = GetTickCount(); GetTickCount() - start < 4000;) {
+        for (const std::string& name : names) {
+            Opened o = Open(name);
+            EXPECT_TRUE(o.rc == 0 || o.rc == 1) << name << " gave " << o.rc;
+            opened += o.rc == 0;
+            int type = -1;
+            VkeDrwGetImageType(drw, name.c_str(), &type);
+        }
+        for (HBITMAP b : owned) DeleteObject(b);
+        owned.clear();
+    }
+    stop = true;
+    writer.join();
+    EXPECT_GT(opened, 0);
+}
+
+TEST_F(ImageFiles, FilesChangingWhileReadOpenOrNot)
+{
+    EXPECT_TRUE(VktPassesAlone("ImageFiles.DISABLED_OpenChangingFiles", "1"));
 }
 
 TEST_F(ImageFiles, ThousandsOfStretchesCopiesAndFailedOpensLeakNothing)
