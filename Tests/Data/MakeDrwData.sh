@@ -37,6 +37,7 @@ colours=("255 0 0" "0 255 0" "0 0 255" "255 255 0" "255 0 255" "0 255 255" "255 
 "$convert" blocks.ppm -quality 95 -sampling-factor 1x1 blocks.jpg
 "$convert" blocks.ppm -define png:color-type=2 blocks.png
 "$convert" blocks.ppm -type TrueColor -compress none blocks.tif
+"$convert" blocks.ppm -type TrueColor -compress none -units PixelsPerInch -density 72 dense.tif
 "$convert" blocks.ppm -type TrueColor -units PixelsPerInch -density 72 BMP3:blocks.bmp
 "$convert" pal24.ppm pal24.gif
 "$convert" pal24.ppm -type Palette -units PixelsPerInch -density 96 BMP3:pal24.bmp
@@ -196,6 +197,22 @@ for i in range(120):
     for _ in range(1 + i % 6):
         changed[rng.randrange(12, len(changed))] = rng.randrange(256)
     open('bad/cursors/noise%03d.%s' % (i, ('jpg', 'png', 'bmp', 'gif')[i % 4]), 'wb').write(bytes(changed))
+
+# TIFFs whose fields count more values than the file holds: StripByteCounts 0xFFFFFFFF, and
+# YResolution 0x10000000 (a decoder would allocate gigabytes for them).
+def tiff_with_count(data, tag, count):
+    data = bytearray(data)
+    e = 'little' if data[:2] == b'II' else 'big'
+    ifd = int.from_bytes(data[4:8], e)
+    for i in range(int.from_bytes(data[ifd:ifd + 2], e)):
+        at = ifd + 2 + 12 * i
+        if int.from_bytes(data[at:at + 2], e) == tag:
+            data[at + 4:at + 8] = count.to_bytes(4, e)
+            return bytes(data)
+    raise SystemExit('no tag %d' % tag)
+tif = open('dense.tif', 'rb').read()
+open('bad/strips.tif', 'wb').write(tiff_with_count(tif, 279, 0xFFFFFFFF))
+open('bad/resolution.tif', 'wb').write(tiff_with_count(tif, 283, 0x10000000))
 PY
 cp blocks.png "表ソ能ポ.png"
 

@@ -209,6 +209,43 @@ bool AniFileHolds(Bytes f)
     return true;
 }
 
+// ---- TIFF ----
+
+// Bytes of one value of a TIFF field type (0 for a type no reader knows: such a field is passed over).
+unsigned long long TiffTypeSize(unsigned type)
+{
+    static const BYTE sizes[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8, 4};
+    return type < sizeof(sizes) ? sizes[type] : 0;
+}
+
+// A TIFF ("II*\0" or "MM\0*"): false when a field of an image directory on the chain from the
+// header counts more values than the file could hold, or its values lie beyond the file's end.
+bool TiffCountsHold(Bytes f)
+{
+    const bool little = f.p[0] == 'I';
+    auto u16 = [&](size_t at) { return little ? f.U16(at) : static_cast<unsigned>(f.p[at] << 8 | f.p[at + 1]); };
+    auto u32 = [&](size_t at) {
+        return little ? f.U32(at) : static_cast<DWORD>(u16(at)) << 16 | u16(at + 2);
+    };
+    if (!f.Has(0, 8)) return true;
+    // A chain that runs out of the file ends the walk (the decoders stop there too); one that
+    // loops ends it after a million fields.
+    size_t ifd = u32(4), budget = 1 << 20;
+    while (ifd && f.Has(ifd, 2)) {
+        const size_t entries = u16(ifd);
+        if (!f.Has(ifd + 2, 12 * entries + 4)) return false;
+        if (entries >= budget) break;
+        budget -= entries + 1;
+        for (size_t i = 0; i < entries; ++i) {
+            const size_t e = ifd + 2 + 12 * i;
+            const unsigned long long bytes = TiffTypeSize(u16(e + 2)) * u32(e + 4);
+            if (bytes > 4 && !f.Has(u32(e + 8), bytes)) return false;
+        }
+        ifd = u32(ifd + 2 + 12 * entries);
+    }
+    return true;
+}
+
 } // namespace
 
 VkiImgHdr VkiReadImgHdr(const BYTE* bytes, size_t size)
@@ -219,6 +256,8 @@ VkiImgHdr VkiReadImgHdr(const BYTE* bytes, size_t size)
     if (f.Has(0, 4) && f.U16(0) == 0 && (f.U16(2) == 1 || f.U16(2) == 2))
         return IconFileHolds(f) ? VKI_IMG_CURSOR : VKI_IMG_CURSOR_BAD;
     if (f.Is(0, "RIFF") && f.Is(8, "ACON")) return AniFileHolds(f) ? VKI_IMG_CURSOR : VKI_IMG_CURSOR_BAD;
+    if (f.Has(0, 4) && (memcmp(f.p, "II*\0", 4) == 0 || memcmp(f.p, "MM\0*", 4) == 0))
+        return TiffCountsHold(f) ? VKI_IMG_OTHER : VKI_IMG_TIFF_BAD;
     return VKI_IMG_OTHER;
 }
 

@@ -14,13 +14,18 @@ enum VkiImgHdr {
     VKI_IMG_BITMAP_OTHER,  // a bitmap file of any other kind: data beyond its end, or unknown
     VKI_IMG_GIF_NO_COLORS, // a GIF with an image that has neither a global nor a local colour table
     VKI_IMG_CURSOR,        // an icon, cursor or animated cursor whose every part lies inside it
-    VKI_IMG_CURSOR_BAD     // one of those kinds whose directory or chunks do not hold: no picture
+    VKI_IMG_CURSOR_BAD,    // one of those kinds whose directory or chunks do not hold: no picture
+    VKI_IMG_TIFF_BAD       // a TIFF with a field whose count the file cannot hold: a decoder would
+                           // allocate for the count (gigabytes) before it finds the data missing
 };
 
 // The kind of the bytes of a whole file.
 VkiImgHdr VkiReadImgHdr(const BYTE* bytes, size_t size);
 // True for the kinds no platform decoder may see.
-inline bool VkiImgHdrRefused(VkiImgHdr kind) { return kind == VKI_IMG_GIF_NO_COLORS || kind == VKI_IMG_CURSOR_BAD; }
+inline bool VkiImgHdrRefused(VkiImgHdr kind)
+{
+    return kind == VKI_IMG_GIF_NO_COLORS || kind == VKI_IMG_CURSOR_BAD || kind == VKI_IMG_TIFF_BAD;
+}
 
 // A file's bytes read once into a movable memory block, so that the check above and every
 // decoder judge the same bytes, whatever another program does to the file meanwhile.

@@ -187,7 +187,7 @@ TEST_F(ImageFiles, OpenGoodFiles)
     EXPECT_EQ(o.known, 1);
     ExpectPixels(o.bitmap, 32, 16, BlockColour, 24);
 
-    for (const char* name : {"blocks.png", "blocks.tif", "blocks.bmp", "表ソ能ポ.png"}) {
+    for (const char* name : {"blocks.png", "blocks.tif", "dense.tif", "blocks.bmp", "表ソ能ポ.png"}) {
         o = Open(Data(name));
         ASSERT_EQ(o.rc, 0) << name;
         EXPECT_EQ(VktInfoOf(o.bitmap).bits, 24) << name;
@@ -314,8 +314,10 @@ TEST_F(ImageFiles, OpenBadInput)
                 {"bad\\cut_pal24.gif", -99}, {"bad\\text.jpg", 1},      {"bad\\huge.png", 1},
                 {"bad\\huge.bmp", 1},        {"bad\\folder.png", -9},   {"bad\\missing.jpg", -12},
                 {"bad\\表ソ能ポ.png", -12},
-                // Files the platform's own decoders would read past the end of.
-                {"bad\\notable.gif", 1},   {"bad\\lies.bmp", 1},      {"bad\\lies_rle.bmp", 1}};
+                // Files the platform's own decoders would read past the end of, or allocate
+                // gigabytes for.
+                {"bad\\notable.gif", 1},   {"bad\\lies.bmp", 1},      {"bad\\lies_rle.bmp", 1},
+                {"bad\\strips.tif", 1},    {"bad\\resolution.tif", 1}};
     for (const Row& r : rows) {
         Opened o = Open(Data(r.name));
         if (r.rc == -99) {
