@@ -447,6 +447,75 @@ TEST_F(ImageFiles, FilesChangingWhileReadOpenOrNot)
     EXPECT_TRUE(VktPassesAlone("ImageFiles.DISABLED_OpenChangingFiles", "1"));
 }
 
+namespace {
+
+// A bitmap file of width x height at bits (8, 16, 24 or 32), its rows stored top-down when asked:
+// pixel (x, y) is the value value(x, y) (an index, a 16-bit code or 0xRRGGBB), over table for 8
+// bits, masks (red, green, blue) for 16.
+std::string BitmapFileOf(int width, int height, int bits, bool topDown, const std::function<DWORD(int, int)>& value,
+                         const std::vector<RGBQUAD>& table = {}, const std::vector<DWORD>& masks = {})
+{
+    const size_t stride = (static_cast<size_t>(width) * bits + 31) / 32 * 4;
+    std::string rows(stride * height, '\0');
+    for (int y = 0; y < height; ++y) {
+        char* row = &rows[stride * (topDown ? y : height - 1 - y)];
+        for (int x = 0; x < width; ++x) {
+            const DWORD v = value(x, y);
+            for (int b = 0; b < bits / 8; ++b) row[x * bits / 8 + b] = static_cast<char>(v >> (8 * b));
+        }
+    }
+    BITMAPINFOHEADER h = {};
+    h.biSize = sizeof(h);
+    h.biWidth = width;
+    h.biHeight = topDown ? -height : height;
+    h.biPlanes = 1;
+    h.biBitCount = static_cast<WORD>(bits);
+    h.biCompression = masks.empty() ? BI_RGB : BI_BITFIELDS;
+    h.biSizeImage = static_cast<DWORD>(rows.size());
+    h.biClrUsed = static_cast<DWORD>(table.size());
+    std::string extra(reinterpret_cast<const char*>(masks.data()), masks.size() * 4);
+    extra.append(reinterpret_cast<const char*>(table.data()), table.size() * 4);
+    BITMAPFILEHEADER f = {};
+    f.bfType = 0x4D42;
+    f.bfOffBits = static_cast<DWORD>(sizeof(f) + sizeof(h) + extra.size());
+    f.bfSize = static_cast<DWORD>(f.bfOffBits + rows.size());
+    return std::string(reinterpret_cast<const char*>(&f), sizeof(f)) + std::string(reinterpret_cast<const char*>(&h), sizeof(h)) +
+           extra + rows;
+}
+
+} // namespace
+
+// Rows stored top-down (a negative height) read as stored, at 8, 24 and 32 bits, and a save as
+// PNG and as a bitmap file gives the same pixels.
+TEST_F(ImageFiles, TopDownBitmapsOpenAndSaveAsStored)
+{
+    VktTempDir dir;
+    auto colour = [](int x, int y) { return static_cast<DWORD>((x * 37 + 11) % 256 << 16 | (y * 71 + 5) % 256 << 8 | (x * y * 13 + 90) % 256); };
+    std::vector<RGBQUAD> table;
+    for (int i = 0; i < 35; ++i) {
+        const DWORD c = colour(i % 7, i / 7);
+        table.push_back({static_cast<BYTE>(c), static_cast<BYTE>(c >> 8), static_cast<BYTE>(c >> 16), 0});
+    }
+    for (int bits : {8, 24, 32}) {
+        SCOPED_TRACE(bits);
+        auto value = [&](int x, int y) { return bits == 8 ? static_cast<DWORD>(x + 7 * y) : colour(x, y); };
+        const std::string path = dir / ("top" + std::to_string(bits) + ".bmp");
+        ASSERT_TRUE(VktWriteFile(path, BitmapFileOf(7, 5, bits, true, value, bits == 8 ? table : std::vector<RGBQUAD>())));
+        Opened o = Open(path);
+        ASSERT_EQ(o.rc, 0);
+        EXPECT_EQ(o.type, 2);
+        EXPECT_EQ(VktInfoOf(o.bitmap).bits, bits);
+        ExpectPixels(o.bitmap, 7, 5, colour);
+        for (int type : {2, 5}) {
+            const std::string saved = dir / ("saved" + std::to_string(bits) + (type == 2 ? ".bmp" : ".png"));
+            ASSERT_EQ(VkeDrwSaveImage(drw, saved.c_str(), o.bitmap, type, 0, 0, -1), 0);
+            Opened back = Open(saved);
+            ASSERT_EQ(back.rc, 0);
+            ExpectPixels(back.bitmap, 7, 5, colour);
+        }
+    }
+}
+
 TEST_F(ImageFiles, ThousandsOfStretchesCopiesAndFailedOpensLeakNothing)
 {
     HBITMAP src = Keep(VktMakeDIB(40, 30, 24)), eight = Keep(VktMakeDIB(40, 30, 8));
