@@ -121,6 +121,67 @@ HBITMAP RunLengthToDIB(const BYTE* block, size_t size, size_t rowsAt)
     return dib.Release();
 }
 
+// ---- 16-bit pixels ----
+// The platform's conversions of 16-bit pixels to 8 bits a channel differ (GDI's for the screen,
+// GDI+'s for each encoder) and are not exact: 16-bit pictures are opened, and saved, through the
+// engine's own scaling, so that what is shown and every save give the same pixels.
+
+// One channel of 16-bit pixels: where its mask's bits lie, and each of its values scaled to 8
+// bits, rounded (v * 255 / largest).
+struct Channel16 {
+    int shift = 0;
+    DWORD largest = 0;
+    std::vector<BYTE> scaled;
+    bool Set(DWORD mask)
+    {
+        if (!mask || mask > 0xFFFF) return false;
+        while (!(mask >> shift & 1)) ++shift;
+        largest = mask >> shift;
+        if (largest & (largest + 1)) return false; // bits not side by side
+        scaled.resize(largest + 1);
+        for (DWORD v = 0; v <= largest; ++v) scaled[v] = static_cast<BYTE>((v * 255 + largest / 2) / largest);
+        return true;
+    }
+    BYTE Of(unsigned pixel) const { return scaled[pixel >> shift & largest]; }
+};
+
+// A 16-bit DIB section as a new 24-bit one, each channel scaled exactly; null when it is none,
+// or its masks are not three runs of bits.
+HBITMAP SixteenToTrue(HBITMAP bitmap)
+{
+    DIBSECTION ds;
+    if (GetObjectA(bitmap, sizeof(ds), &ds) != sizeof(ds) || !ds.dsBm.bmBits || ds.dsBm.bmBitsPixel != 16) return nullptr;
+    static const DWORD k555[3] = {0x7C00, 0x03E0, 0x001F};
+    const DWORD* masks = ds.dsBmih.biCompression == BI_BITFIELDS ? ds.dsBitfields : k555;
+    Channel16 red, green, blue;
+    if (!red.Set(masks[0]) || !green.Set(masks[1]) || !blue.Set(masks[2])) return nullptr;
+    const int w = ds.dsBm.bmWidth, h = ds.dsBm.bmHeight;
+    VkiBitmapInfo info;
+    memset(&info, 0, sizeof(info));
+    VkiFillHeader(&info.h, w, h, 24);
+    info.h.biXPelsPerMeter = ds.dsBmih.biXPelsPerMeter;
+    info.h.biYPelsPerMeter = ds.dsBmih.biYPelsPerMeter;
+    VkiScreenDC screen;
+    void* pixels = nullptr;
+    VkiGdiObj<HBITMAP> made(screen.Get() ? CreateDIBSection(screen.Get(), info.Get(), DIB_RGB_COLORS, &pixels, nullptr, 0)
+                                         : nullptr);
+    if (!made || !pixels) return nullptr;
+    GdiFlush();
+    const size_t from = static_cast<size_t>(ds.dsBm.bmWidthBytes), to = static_cast<size_t>(VkiStride(w, 24));
+    for (int r = 0; r < h; ++r) {
+        // Row r of the result (bottom-up) from the source's row of the same picture line.
+        const BYTE* in = static_cast<const BYTE*>(ds.dsBm.bmBits) + from * (ds.dsBmih.biHeight > 0 ? r : h - 1 - r);
+        BYTE* out = static_cast<BYTE*>(pixels) + to * r;
+        for (int x = 0; x < w; ++x) {
+            const unsigned p = in[2 * x] | in[2 * x + 1] << 8;
+            out[3 * x] = blue.Of(p);
+            out[3 * x + 1] = green.Of(p);
+            out[3 * x + 2] = red.Of(p);
+        }
+    }
+    return made.Release();
+}
+
 // ---- Fields the platform's encoders write wrong ----
 // Wine's encoders (checked, Wine 8.0) give a bitmap file with a colour table a file size without
 // the table, and write a TIFF colour map as 8-bit values times 256 instead of 257, so white is
@@ -539,11 +600,13 @@ int VkiDrw::DecodeBitmapFile(const VkiImgFile& file, OpenedImage* got)
     if (PackedToDIB(nullptr, file.Bytes() + skip, file.Size() - skip, fh.bfOffBits - skip, stored.Out(), &got->xRes,
                     &got->yRes) != VKE_OK)
         return VKE_NOT_DONE;
-    // Rows in bit fields end in the plain layout of their depth, as every other bitmap.
+    // 16-bit rows end in 24 bits, each channel scaled exactly; other rows in bit fields end in
+    // the plain layout of their depth, as every other bitmap.
     DIBSECTION ds;
     if (GetObjectA(stored, sizeof(ds), &ds) != sizeof(ds)) return VKE_NOT_DONE;
-    if (ds.dsBmih.biCompression != BI_BITFIELDS) got->bitmap.Reset(stored.Release());
-    else if (CopyDIB(got->bitmap.Out(), stored) != VKE_OK) return VKE_NOT_DONE;
+    if (ds.dsBm.bmBitsPixel == 16) got->bitmap.Reset(SixteenToTrue(stored));
+    if (!got->bitmap && ds.dsBmih.biCompression != BI_BITFIELDS) got->bitmap.Reset(stored.Release());
+    else if (!got->bitmap && CopyDIB(got->bitmap.Out(), stored) != VKE_OK) return VKE_NOT_DONE;
     got->type = 2;
     return VKE_OK;
 }
@@ -603,6 +666,12 @@ int VkiDrw::WriteImageFile(const char* path, HBITMAP bitmap, int type, float xRe
     int w = 0, h = 0, bits = 0;
     rc = GetImageInf(bitmap, &w, &h, &bits);
     if (rc != VKE_OK) return rc;
+    // 16 bits are written as the 24 bits the engine shows them as.
+    VkiGdiObj<HBITMAP> exact(bits == 16 ? SixteenToTrue(bitmap) : nullptr);
+    if (exact) {
+        bitmap = exact;
+        bits = 24;
+    }
 
     // GIF is written from 8 bits only: anything else is brought to 8 bits first.
     VkiGdiObj<HBITMAP> eight;

@@ -357,7 +357,7 @@ TEST_F(ImageFiles, OpenFilesThePlatformMishandles)
     struct Row {
         const char* name;
         int bits, tolerance;
-    } rows[] = {{"fields4444.bmp", 16, 8}, {"header56.bmp", 32, 0}, {"header52.bmp", 24, 0}};
+    } rows[] = {{"fields4444.bmp", 24, 0}, {"header56.bmp", 32, 0}, {"header52.bmp", 24, 0}};
     for (const Row& r : rows) {
         Opened o = Open(Data(r.name));
         ASSERT_EQ(o.rc, 0) << r.name;
@@ -514,6 +514,57 @@ TEST_F(ImageFiles, TopDownBitmapsOpenAndSaveAsStored)
             ExpectPixels(back.bitmap, 7, 5, colour);
         }
     }
+}
+
+// 16-bit bitmap files, 5-6-5 (bit fields) and 5-5-5, holding every code of each channel: opened
+// and saved as bitmap file, PNG and TIFF, each channel is v * 255 / 31 (or 63), rounded.
+TEST_F(ImageFiles, SixteenBitBitmapsOpenAndSaveEachChannelScaledExactly)
+{
+    VktTempDir dir;
+    auto scaled = [](int v, int largest) { return static_cast<DWORD>((v * 255 + largest / 2) / largest); };
+    for (bool six : {true, false}) {
+        SCOPED_TRACE(six ? "5-6-5" : "5-5-5");
+        const int greens = six ? 64 : 32;
+        auto red = [](int x, int) { return x % 32; };
+        auto green = [greens](int x, int y) { return (x + 3 * y) % greens; };
+        auto blue = [](int x, int y) { return (x / 2 + y) % 32; };
+        auto code = [&](int x, int y) {
+            return static_cast<DWORD>(six ? red(x, y) << 11 | green(x, y) << 5 | blue(x, y)
+                                          : red(x, y) << 10 | green(x, y) << 5 | blue(x, y));
+        };
+        auto colour = [&](int x, int y) {
+            return scaled(red(x, y), 31) << 16 | scaled(green(x, y), greens - 1) << 8 | scaled(blue(x, y), 31);
+        };
+        const std::string path = dir / (six ? "565.bmp" : "555.bmp");
+        ASSERT_TRUE(VktWriteFile(path, BitmapFileOf(64, 24, 16, false, code, {},
+                                                    six ? std::vector<DWORD>{0xF800, 0x07E0, 0x001F} : std::vector<DWORD>())));
+        Opened o = Open(path);
+        ASSERT_EQ(o.rc, 0);
+        EXPECT_EQ(o.type, 2);
+        ExpectPixels(o.bitmap, 64, 24, colour);
+        for (const char* ext : {"bmp", "png", "tif"}) {
+            const std::string saved = dir / (std::string("saved.") + ext);
+            const int type = ext[0] == 'b' ? 2 : ext[0] == 'p' ? 5 : 4;
+            ASSERT_EQ(VkeDrwSaveImage(drw, saved.c_str(), o.bitmap, type, 0, 0, -1), 0) << ext;
+            Opened back = Open(saved);
+            ASSERT_EQ(back.rc, 0) << ext;
+            ExpectPixels(back.bitmap, 64, 24, colour);
+        }
+    }
+    // A 16-bit picture made otherwise is saved as shown, through the same scaling.
+    HBITMAP made = Keep(VktMakeDIB(32, 2, 16));
+    VktDIB m(made);
+    for (int x = 0; x < 32; ++x) {
+        m.SetRaw(x, 0, static_cast<DWORD>(x << 10 | x << 5 | x));
+        m.SetRaw(x, 1, static_cast<DWORD>((31 - x) << 10 | x << 5));
+    }
+    const std::string png = dir / "made.png";
+    ASSERT_EQ(VkeDrwSaveImage(drw, png.c_str(), made, 5, 0, 0, -1), 0);
+    Opened back = Open(png);
+    ASSERT_EQ(back.rc, 0);
+    ExpectPixels(back.bitmap, 32, 2, [&](int x, int y) {
+        return y ? scaled(31 - x, 31) << 16 | scaled(x, 31) << 8 : scaled(x, 31) * 0x010101;
+    });
 }
 
 TEST_F(ImageFiles, ThousandsOfStretchesCopiesAndFailedOpensLeakNothing)
