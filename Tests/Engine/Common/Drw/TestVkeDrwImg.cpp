@@ -385,46 +385,62 @@ TEST_F(ImageFiles, OpenFilesThePlatformMishandles)
 TEST_F(ImageFiles, DISABLED_OpenChangingFiles)
 {
     VktTempDir dir;
-    HBITMAP noise = Keep(VktMakeDIB(600, 400, 24));
+    HBITMAP noise = Keep(VktMakeDIB(1200, 800, 24));
     VktDIB n(noise);
     for (int y = 0; y < n.height; ++y)
         for (int x = 0; x < n.width; ++x) n.SetRaw(x, y, static_cast<DWORD>(x * 7919 + y * 104729) & 0xFFFFFF);
     ASSERT_EQ(VkeDrwSaveImage(drw, (dir / "noise.png").c_str(), noise, 5, 0, 0, -1), 0);
-    std::string texts = VktReadFile(Data("blocks.png"));
-    // Many text chunks before the end: the platform's metadata reader goes back to each of them.
+    // Many text chunks before the end: the platform's metadata reader goes back to each of them
+    // after the pixels are decoded.
     std::string text;
     for (int i = 0; i < 400; ++i) text += std::string("\0\0\0\x0ctEXtComment\0abc\0\0\0\0", 24);
-    texts.insert(texts.size() - 12, text);
-    const std::string wholes[2] = {texts, VktReadFile(dir / "noise.png")};
+    std::string wholes[2] = {VktReadFile(Data("blocks.png")), VktReadFile(dir / "noise.png")};
+    for (std::string& whole : wholes) whole.insert(whole.size() - 12, text);
     std::vector<std::string> names;
     for (int i = 0; i < 2; ++i) {
         names.push_back(dir / ("p" + std::to_string(i) + ".png"));
         ASSERT_TRUE(VktWriteFile(names.back(), wholes[i % 2]));
     }
+    // The writer: a Unix program where there is one (the platform's share modes bind it no more
+    // than any other program of the machine), else a thread of this process.
+    const std::string unixDir = VktUnixName(dir.Path()), running = dir / "running";
     std::atomic<bool> stop(false);
-    std::thread writer([&] {
-        unsigned seed = 91;
-        for (int round = 0; !stop; ++round) {
-            for (size_t i = 0; i < names.size() && !stop; ++i) {
-                std::string bytes = wholes[i % 2];
-                const size_t kept = std::min<size_t>(41, bytes.size());
-                switch ((round + i) % 4) {
-                case 0: bytes.clear(); break;
-                case 1: bytes.resize(bytes.size() / 2); break;
-                case 2:
-                    for (size_t k = kept; k < bytes.size(); ++k) bytes[k] = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 16);
-                    break;
-                default: break;
-                }
-                // Random bytes go over the file in place, so a reader's offsets still fall inside it.
-                FILE* f = fopen(names[i].c_str(), (round + i) % 4 == 2 ? "r+b" : "wb");
-                if (f) {
-                    fwrite(bytes.data(), 1, bytes.size(), f);
-                    fclose(f);
+    std::thread writer;
+    if (!unixDir.empty()) {
+        ASSERT_TRUE(VktWriteFile(running, ""));
+        for (size_t i = 0; i < 2; ++i) ASSERT_TRUE(VktWriteFile(dir / ("w" + std::to_string(i) + ".png"), wholes[i]));
+        // Emptied, half written, random bytes in place after the header, whole again; for a minute
+        // at most, should this process end without taking its mark away.
+        const std::string loop = "cd '" + unixDir + "' && end=$(($(date +%s) + 60)) && "
+                                 "while [ -e running ] && [ $(date +%s) -lt $end ]; do for i in 0 1; do : > p$i.png; "
+                                 "n=$(stat -c %s w$i.png); head -c $((n / 2)) w$i.png > p$i.png; "
+                                 "{ head -c 41 w$i.png; head -c $((n - 41)) /dev/urandom; } 1<> p$i.png; "
+                                 "cat w$i.png > p$i.png; done; done";
+        ASSERT_TRUE(VktRunUnix("(" + loop + ") >/dev/null 2>&1 & :"));
+    } else {
+        writer = std::thread([&] {
+            unsigned seed = 91;
+            for (int round = 0; !stop; ++round) {
+                for (size_t i = 0; i < names.size() && !stop; ++i) {
+                    std::string bytes = wholes[i % 2];
+                    const size_t kept = std::min<size_t>(41, bytes.size());
+                    switch ((round + i) % 4) {
+                    case 0: bytes.clear(); break;
+                    case 1: bytes.resize(bytes.size() / 2); break;
+                    case 2:
+                        for (size_t k = kept; k < bytes.size(); ++k) bytes[k] = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 16);
+                        break;
+                    default: break;
+                    }
+                    FILE* f = fopen(names[i].c_str(), (round + i) % 4 == 2 ? "r+b" : "wb");
+                    if (f) {
+                        fwrite(bytes.data(), 1, bytes.size(), f);
+                        fclose(f);
+                    }
                 }
             }
-        }
-    });
+        });
+    }
     int opened = 0;
     for (DWORD start = GetTickCount(); GetTickCount() - start < 4000;) {
         for (const std::string& name : names) {
@@ -438,7 +454,9 @@ TEST_F(ImageFiles, DISABLED_OpenChangingFiles)
         owned.clear();
     }
     stop = true;
-    writer.join();
+    if (writer.joinable()) writer.join();
+    DeleteFileA(running.c_str());
+    Sleep(500); // the Unix writer's last round
     EXPECT_GT(opened, 0);
 }
 
