@@ -121,6 +121,36 @@ HBITMAP RunLengthToDIB(const BYTE* block, size_t size, size_t rowsAt)
     return dib.Release();
 }
 
+// The bytes checked, in a file of this process's own in the temporary folder, for the system's
+// cursor loader, which reads only files by name: what it reads is what was checked, whatever
+// another program writes into the picture's file meanwhile. Deleted at the end of the scope.
+class OwnCopy {
+public:
+    explicit OwnCopy(const VkiImgFile& file)
+    {
+        char folder[MAX_PATH];
+        const DWORD n = GetTempPathA(MAX_PATH, folder);
+        if (n == 0 || n >= MAX_PATH || !GetTempFileNameA(folder, "vke", 0, m_path)) return;
+        HANDLE h = CreateFileA(m_path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY, nullptr);
+        DWORD written = 0;
+        m_ok = h != INVALID_HANDLE_VALUE && WriteFile(h, file.Bytes(), static_cast<DWORD>(file.Size()), &written, nullptr) &&
+               written == file.Size();
+        if (h != INVALID_HANDLE_VALUE) m_ok = CloseHandle(h) && m_ok;
+    }
+    ~OwnCopy()
+    {
+        if (m_path[0]) DeleteFileA(m_path);
+    }
+    OwnCopy(const OwnCopy&) = delete;
+    OwnCopy& operator=(const OwnCopy&) = delete;
+    // The copy's path; null when it could not be made whole.
+    const char* Path() const { return m_ok ? m_path : nullptr; }
+
+private:
+    char m_path[MAX_PATH] = {};
+    bool m_ok = false;
+};
+
 // ---- 16-bit pixels ----
 // The platform's conversions of 16-bit pixels to 8 bits a channel differ (GDI's for the screen,
 // GDI+'s for each encoder) and are not exact: 16-bit pictures are opened, and saved, through the
@@ -491,7 +521,7 @@ int VkiDrw::DecodeImage(const char* full, OpenedImage* got)
     VkiGdpImage image;
     if (!file.Stream() || Gdp::GdipCreateBitmapFromStream(file.Stream(), image.Out()) != Gdiplus::Ok) {
         // Only an icon or cursor that holds goes to the system's cursor loader.
-        return header == VKI_IMG_CURSOR ? DecodeCursor(full, got) : VKE_NOT_DONE;
+        return header == VKI_IMG_CURSOR ? DecodeCursor(file, got) : VKE_NOT_DONE;
     }
     int rc = TypeOfImage(image.Get(), &got->type);
     if (rc != VKE_OK) return rc;
@@ -611,9 +641,11 @@ int VkiDrw::DecodeBitmapFile(const VkiImgFile& file, OpenedImage* got)
     return VKE_OK;
 }
 
-int VkiDrw::DecodeCursor(const char* full, OpenedImage* got)
+int VkiDrw::DecodeCursor(const VkiImgFile& file, OpenedImage* got)
 {
-    VkiIcon cursor(static_cast<HICON>(LoadImageA(nullptr, full, IMAGE_CURSOR, 0, 0, LR_LOADFROMFILE)), true);
+    OwnCopy copy(file);
+    if (!copy.Path()) return VKE_NOT_DONE;
+    VkiIcon cursor(static_cast<HICON>(LoadImageA(nullptr, copy.Path(), IMAGE_CURSOR, 0, 0, LR_LOADFROMFILE)), true);
     if (!cursor) return VKE_NOT_DONE;
     int rc = CopyDIBByIcon(got->bitmap.Out(), cursor.Get(), nullptr);
     if (rc != VKE_OK) return rc;

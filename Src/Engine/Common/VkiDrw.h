@@ -268,7 +268,8 @@ private:
     int TypeOfImage(Gdiplus::GpBitmap* image, int* type);
     int FillFilter(int kind, char* filter, char* extensions, int filterSize, int extensionsSize);
     int DecodeImage(const char* full, OpenedImage* got);
-    int DecodeCursor(const char* full, OpenedImage* got);
+    // An icon or cursor the header check found sound, through the system's cursor loader.
+    int DecodeCursor(const VkiImgFile& file, OpenedImage* got);
     // A bitmap file whose rows lie inside it, read from its bytes at its own depth and colour
     // table; 1 when its layout is not one of plain or bit-field rows.
     int DecodeBitmapFile(const VkiImgFile& file, OpenedImage* got);

@@ -379,6 +379,28 @@ TEST_F(ImageFiles, OpenFilesThePlatformMishandles)
     EXPECT_EQ(type, 3);
 }
 
+namespace {
+
+// Runs the shell commands of a round again and again in dir, by a Unix program (which the
+// platform's share modes bind no more than any other program of the machine), until the mark
+// "running" there goes, or for a minute should this process end without taking it away. False
+// where there is no Unix program to run (not under Wine).
+bool WriteInALoop(const VktTempDir& dir, const std::string& round)
+{
+    const std::string unixDir = VktUnixName(dir.Path());
+    if (unixDir.empty() || !VktWriteFile(dir / "running", "")) return false;
+    return VktRunUnix("(cd '" + unixDir + "' && end=$(($(date +%s) + 60)) && while [ -e running ] && "
+                      "[ $(date +%s) -lt $end ]; do " + round + "; done) >/dev/null 2>&1 & :");
+}
+
+// Ends the loop in dir, and waits for its last round.
+void EndTheLoop(const VktTempDir& dir)
+{
+    if (DeleteFileA((dir / "running").c_str())) Sleep(500);
+}
+
+} // namespace
+
 // Run only by FilesChangingWhileReadOpenOrNot, in a process of its own: PNG files opened again
 // and again while a thread writes each of them anew (emptied, half written, random bytes after
 // the header, whole again), as a camera or another program writing into a folder shown does.
@@ -403,20 +425,16 @@ TEST_F(ImageFiles, DISABLED_OpenChangingFiles)
     }
     // The writer: a Unix program where there is one (the platform's share modes bind it no more
     // than any other program of the machine), else a thread of this process.
-    const std::string unixDir = VktUnixName(dir.Path()), running = dir / "running";
+    const std::string unixDir = VktUnixName(dir.Path());
     std::atomic<bool> stop(false);
     std::thread writer;
     if (!unixDir.empty()) {
-        ASSERT_TRUE(VktWriteFile(running, ""));
         for (size_t i = 0; i < 2; ++i) ASSERT_TRUE(VktWriteFile(dir / ("w" + std::to_string(i) + ".png"), wholes[i]));
-        // Emptied, half written, random bytes in place after the header, whole again; for a minute
-        // at most, should this process end without taking its mark away.
-        const std::string loop = "cd '" + unixDir + "' && end=$(($(date +%s) + 60)) && "
-                                 "while [ -e running ] && [ $(date +%s) -lt $end ]; do for i in 0 1; do : > p$i.png; "
-                                 "n=$(stat -c %s w$i.png); head -c $((n / 2)) w$i.png > p$i.png; "
-                                 "{ head -c 41 w$i.png; head -c $((n - 41)) /dev/urandom; } 1<> p$i.png; "
-                                 "cat w$i.png > p$i.png; done; done";
-        ASSERT_TRUE(VktRunUnix("(" + loop + ") >/dev/null 2>&1 & :"));
+        // Emptied, half written, random bytes in place after the header, whole again.
+        ASSERT_TRUE(WriteInALoop(dir, "for i in 0 1; do : > p$i.png; n=$(stat -c %s w$i.png); "
+                                      "head -c $((n / 2)) w$i.png > p$i.png; "
+                                      "{ head -c 41 w$i.png; head -c $((n - 41)) /dev/urandom; } 1<> p$i.png; "
+                                      "cat w$i.png > p$i.png; done"));
     } else {
         writer = std::thread([&] {
             unsigned seed = 91;
@@ -455,14 +473,36 @@ TEST_F(ImageFiles, DISABLED_OpenChangingFiles)
     }
     stop = true;
     if (writer.joinable()) writer.join();
-    DeleteFileA(running.c_str());
-    Sleep(500); // the Unix writer's last round
+    EndTheLoop(dir);
+    EXPECT_GT(opened, 0);
+}
+
+// Run only by FilesChangingWhileReadOpenOrNot, in a process of its own: an animated cursor opened
+// again and again while a Unix program writes it anew, sound and with a frame count of 1000, so
+// that a sound file checked may be a damaged one a moment later.
+TEST_F(ImageFiles, DISABLED_OpenChangingCursor)
+{
+    VktTempDir dir;
+    ASSERT_TRUE(VktWriteFile(dir / "good.ani", VktReadFile(Data("cursor.ani"))));
+    ASSERT_TRUE(VktWriteFile(dir / "bad.ani", VktReadFile(Data("bad\\frames1000.jpg"))));
+    ASSERT_TRUE(VktWriteFile(dir / "x.jpg", VktReadFile(Data("cursor.ani"))));
+    if (!WriteInALoop(dir, "cat good.ani > x.jpg; cat bad.ani > x.jpg")) GTEST_SKIP() << "no Unix program to write";
+    int opened = 0;
+    for (DWORD start = GetTickCount(); GetTickCount() - start < 4000;) {
+        Opened o = Open(dir / "x.jpg");
+        EXPECT_TRUE(o.rc == 0 || o.rc == 1) << o.rc;
+        opened += o.rc == 0;
+        for (HBITMAP b : owned) DeleteObject(b);
+        owned.clear();
+    }
+    EndTheLoop(dir);
     EXPECT_GT(opened, 0);
 }
 
 TEST_F(ImageFiles, FilesChangingWhileReadOpenOrNot)
 {
     EXPECT_TRUE(VktPassesAlone("ImageFiles.DISABLED_OpenChangingFiles", "1"));
+    EXPECT_TRUE(VktPassesAlone("ImageFiles.DISABLED_OpenChangingCursor", "1"));
 }
 
 namespace {
