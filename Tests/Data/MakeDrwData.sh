@@ -37,6 +37,7 @@ colours=("255 0 0" "0 255 0" "0 0 255" "255 255 0" "255 0 255" "0 255 255" "255 
 "$convert" blocks.ppm -quality 95 -sampling-factor 1x1 blocks.jpg
 "$convert" blocks.ppm -define png:color-type=2 blocks.png
 "$convert" blocks.ppm -type TrueColor -compress none blocks.tif
+"$convert" blocks.ppm -type TrueColor -compress none -units PixelsPerInch -density 72 dense.tif
 "$convert" blocks.ppm -type TrueColor -units PixelsPerInch -density 72 BMP3:blocks.bmp
 "$convert" pal24.ppm pal24.gif
 "$convert" pal24.ppm -type Palette -units PixelsPerInch -density 96 BMP3:pal24.bmp
@@ -63,7 +64,7 @@ cp blocks.jpg bad/lies.png
 printf 'This is no picture.\r\n' > bad/text.jpg
 mkdir -p bad/folder.png
 python3 - <<'PY'
-import struct, zlib
+import os, struct, zlib
 def chunk(kind, data):
     return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data) & 0xffffffff)
 ihdr = struct.pack('>IIBBBBB', 60000, 60000, 8, 2, 0, 0, 0)
@@ -157,6 +158,61 @@ rows = [bytes((0x01, 0x20, 0x12, 0x01, 0x20)) for _ in range(3)]
 open('four.png', 'wb').write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', 9, 3, 4, 3, 0, 0, 0)) +
                             chunk(b'PLTE', b''.join(bytes(c) for c in rgb)) +
                             chunk(b'IDAT', zlib.compress(b''.join(b'\0' + r for r in rows))) + chunk(b'IEND', b''))
+
+# A cursor of 32 x 32, 1 bit a pixel (colour 0 black, 1 white), its left half white, its mask
+# opaque; an animated cursor ("RIFF" "ACON") of one such frame; and animated cursors damaged in
+# each way the system's cursor loader reads past, named as pictures.
+import random
+def cursor_file(kind=2, offset=22):
+    rows = b''.join(b'\xff\xff\x00\x00' for _ in range(32))
+    img = struct.pack('<IiiHHIIiiII', 40, 32, 64, 1, 1, 0, 0, 0, 0, 2, 0) + b'\0\0\0\0\xff\xff\xff\0' + rows
+    img += b'\0' * len(rows)
+    return struct.pack('<HHH', 0, kind, 1) + struct.pack('<BBBBHHII', 32, 32, 2, 0, 3, 4, len(img), offset) + img
+def riff_chunk(tag, data):
+    return tag + struct.pack('<I', len(data)) + data + (b'\0' if len(data) % 2 else b'')
+def ani(frames=1, steps=1, icons=1, order=None):
+    body = b'ACON' + riff_chunk(b'anih', struct.pack('<9I', 36, frames, steps, 32, 32, 1, 1, 10, 3 if order else 1))
+    if order is not None:
+        body += riff_chunk(b'seq ', struct.pack('<%dI' % len(order), *order))
+    body += riff_chunk(b'LIST', b'fram' + b''.join(riff_chunk(b'icon', cursor_file()) for _ in range(icons)))
+    return b'RIFF' + struct.pack('<I', len(body)) + body
+good = ani()
+open('cursor.ani', 'wb').write(good)
+open('bad/frames1000.jpg', 'wb').write(ani(frames=1000))
+open('bad/frames0.png', 'wb').write(ani(frames=0))
+open('bad/cut86.bmp', 'wb').write(good[:86])
+open('bad/order.gif', 'wb').write(ani(frames=1, steps=2, order=[0, 7]))
+open('bad/directory.jpg', 'wb').write(cursor_file(offset=400))
+rng = random.Random(88)
+noisy = bytearray(good)
+for _ in range(24):
+    noisy[rng.randrange(12, len(noisy))] = rng.randrange(256)
+open('bad/noise.gif', 'wb').write(bytes(noisy))
+# Every cut from 86 bytes on and changed copies, for one process to open in turn.
+os.makedirs('bad/cursors', exist_ok=True)
+for n in range(86, len(good)):
+    open('bad/cursors/cut%03d.jpg' % n, 'wb').write(good[:n])
+for i in range(120):
+    changed = bytearray(good)
+    for _ in range(1 + i % 6):
+        changed[rng.randrange(12, len(changed))] = rng.randrange(256)
+    open('bad/cursors/noise%03d.%s' % (i, ('jpg', 'png', 'bmp', 'gif')[i % 4]), 'wb').write(bytes(changed))
+
+# TIFFs whose fields count more values than the file holds: StripByteCounts 0xFFFFFFFF, and
+# YResolution 0x10000000 (a decoder would allocate gigabytes for them).
+def tiff_with_count(data, tag, count):
+    data = bytearray(data)
+    e = 'little' if data[:2] == b'II' else 'big'
+    ifd = int.from_bytes(data[4:8], e)
+    for i in range(int.from_bytes(data[ifd:ifd + 2], e)):
+        at = ifd + 2 + 12 * i
+        if int.from_bytes(data[at:at + 2], e) == tag:
+            data[at + 4:at + 8] = count.to_bytes(4, e)
+            return bytes(data)
+    raise SystemExit('no tag %d' % tag)
+tif = open('dense.tif', 'rb').read()
+open('bad/strips.tif', 'wb').write(tiff_with_count(tif, 279, 0xFFFFFFFF))
+open('bad/resolution.tif', 'wb').write(tiff_with_count(tif, 283, 0x10000000))
 PY
 cp blocks.png "表ソ能ポ.png"
 

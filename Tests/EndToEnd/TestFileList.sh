@@ -5,7 +5,8 @@
 # while the list keeps the keyboard; each of the five views shows every item inside the list; a
 # file deleted since the list showed it is named once by a click on it and once by each road that
 # opens it, every time (a double click, Return, "選択画像を開く", Ctrl+J); a double click on a
-# folder makes the tree select it and the list show it.
+# folder makes the tree select it and the list show it; animated cursors there that the system's
+# loader reads past, named as pictures, shown as thumbnails leave the program running.
 source "$(dirname "$0")/VktE2e.sh"
 vk_e2e_begin
 
@@ -15,6 +16,22 @@ convert -size 300x300 xc:'#ff0000' "BMP3:$root/1red.bmp"
 convert -size 20x20 xc:'#00ff00' "BMP3:$root/2green.bmp"
 convert -size 100x100 xc:'#0000ff' "BMP3:$root/3blue.bmp"
 convert -size 40x40 xc:'#ffff00' "BMP3:$root/sub/s.bmp"
+# Animated cursors named as pictures that the system's cursor loader reads past or hangs on: a
+# frame count of 1000 over one frame, of 0, and one cut short.
+python3 - "$root/sub" <<'PY'
+import struct, sys
+def chunk(tag, data):
+    return tag + struct.pack('<I', len(data)) + data + (b'\0' if len(data) % 2 else b'')
+def ani(frames):
+    img = struct.pack('<IiiHHIIiiII', 40, 32, 64, 1, 1, 0, 0, 0, 0, 2, 0) + b'\0\0\0\0\xff\xff\xff\0' + b'\0' * 256
+    cur = struct.pack('<HHHBBBBHHII', 0, 2, 1, 32, 32, 2, 0, 3, 4, len(img), 22) + img
+    body = b'ACON' + chunk(b'anih', struct.pack('<9I', 36, frames, 1, 32, 32, 1, 1, 10, 1))
+    body += chunk(b'LIST', b'fram' + chunk(b'icon', cur))
+    return b'RIFF' + struct.pack('<I', len(body)) + body
+open(sys.argv[1] + '/x.jpg', 'wb').write(ani(1000))
+open(sys.argv[1] + '/y.png', 'wb').write(ani(0))
+open(sys.argv[1] + '/z.bmp', 'wb').write(ani(1)[:86])
+PY
 # Narrow columns: the panel shows the size column (the third) without scrolling.
 {
   printf '[Common Information]\r\nstrCurDir=C:\\VktList\r\nLscFii_iModeLstViw=1\r\n'
@@ -135,10 +152,25 @@ vk_e2e_shot gone
 # A double click on the folder: the tree selects it and the list shows it.
 read -r x y w h < <(vk_e2e_items "$frame" | sed -n 1p | cut -f2)
 xdotool mousemove $((x + w / 2)) $((y + h / 2)) click --repeat 2 --delay 80 1
-vk_expect_names "$frame" "s.bmp"
+vk_sorted_names() { vk_names "$1" | tr ' ' '\n' | sort | paste -sd' '; }
+vk_e2e_until_is "the list holds" "s.bmp x.jpg y.png z.bmp" vk_sorted_names "$frame"
 tree=$(vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" tree "$frame" 2>/dev/null | tr -d '\r' | tail -1)
 [ "$tree" = $'\tsub' ] || vk_e2e_fail "the tree selects \"$tree\", not sub"
 vk_e2e_shot folder
+
+# The folder of damaged cursors shown as thumbnails: the picture's thumbnail shows, the others
+# show as files, and the program lives on.
+vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" command "$frame" $((0xC0EB))
+sleep 1
+vk_e2e_until_is "the list holds" "s.bmp x.jpg y.png z.bmp" vk_sorted_names "$frame"
+row=$(vk_e2e_items "$frame" | awk -F'\t' '$1 == "s.bmp" { print NR; exit }')
+vk_e2e_thumbnails "$frame" damaged "$row #ffff00"
+sleep 2
+vk_e2e_running "$first" || vk_e2e_fail "the program ended showing damaged cursors as thumbnails"
+vk_e2e_idle "$frame"
+vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" command "$frame" $((0xC0EF))
+sleep 1
+vk_e2e_until_is "the list holds" "s.bmp x.jpg y.png z.bmp" vk_sorted_names "$frame"
 
 vk_e2e_close "$frame"
 vk_e2e_wait_exit "$first"

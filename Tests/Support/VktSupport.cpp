@@ -182,6 +182,40 @@ bool VktRunUnix(const std::string& command)
     return true;
 }
 
+bool VktPassesAlone(const std::string& test, const std::string& value, DWORD cap)
+{
+    char exe[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, exe, sizeof(exe));
+    std::string line = std::string("\"") + exe + "\" --gtest_also_run_disabled_tests --gtest_filter=" + test;
+    SetEnvironmentVariableA("VKT_CHILD", value.c_str());
+    STARTUPINFOA si = {};
+    si.cb = sizeof(si);
+    PROCESS_INFORMATION pi = {};
+    BOOL started = CreateProcessA(exe, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi);
+    SetEnvironmentVariableA("VKT_CHILD", nullptr);
+    if (!started) return false;
+    CloseHandle(pi.hThread);
+    DWORD start = GetTickCount(), code = 1;
+    while (MsgWaitForMultipleObjects(1, &pi.hProcess, FALSE, 100, QS_ALLINPUT) != WAIT_OBJECT_0) {
+        VktPump();
+        if (GetTickCount() - start > cap) {
+            TerminateProcess(pi.hProcess, 99);
+            WaitForSingleObject(pi.hProcess, 10000);
+            break;
+        }
+    }
+    GetExitCodeProcess(pi.hProcess, &code);
+    CloseHandle(pi.hProcess);
+    return code == 0;
+}
+
+std::string VktChildValue()
+{
+    char value[1024] = {};
+    DWORD n = GetEnvironmentVariableA("VKT_CHILD", value, sizeof(value));
+    return n > 0 && n < sizeof(value) ? value : "";
+}
+
 bool VktMakeDanglingLink(const std::string& path)
 {
     const std::string link = VktUnixName(path);

@@ -142,6 +142,13 @@ std::string VktUnixName(const std::string& path);
 // end does not take this program's output along; false when it did not start or end in 20 s.
 bool VktRunUnix(const std::string& command);
 
+// Runs one test of this program (its full name; a disabled one too) in a process of its own, with
+// VKT_CHILD set to value there; true when it passed within cap milliseconds. Damaged input is
+// read so, that a death or a hang of the reader fails the caller's test instead of ending it.
+bool VktPassesAlone(const std::string& test, const std::string& value, DWORD cap = 60000);
+// The value VKT_CHILD has in such a process ("" in any other).
+std::string VktChildValue();
+
 // A symbolic link of the volume at path (a Windows path) to a place that is not there, as another
 // program may leave one: the system opens nothing by its name. False where it cannot be made (not
 // under Wine).

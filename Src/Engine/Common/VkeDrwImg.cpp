@@ -90,25 +90,126 @@ void DibResolution(HBITMAP bitmap, float* xRes, float* yRes)
     *yRes = static_cast<float>(round(ds.dsBmih.biYPelsPerMeter * 0.0254));
 }
 
-// A bitmap file read by the system into a DIB section of its own depth and colour table.
-HBITMAP LoadBitmapFile(const char* path)
+// Run-length rows of 8 or 4 bits (a packed DIB at block, its data rowsAt bytes in, of the size
+// its header gives, inside the block) into a bottom-up DIB section of their depth and colour
+// table; null when the block holds no such thing.
+HBITMAP RunLengthToDIB(const BYTE* block, size_t size, size_t rowsAt)
 {
-    return static_cast<HBITMAP>(LoadImageA(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+    BITMAPINFOHEADER h;
+    if (size < sizeof(h)) return nullptr;
+    memcpy(&h, block, sizeof(h));
+    const bool rle8 = h.biCompression == BI_RLE8 && h.biBitCount == 8, rle4 = h.biCompression == BI_RLE4 && h.biBitCount == 4;
+    const size_t entries = static_cast<size_t>(VkiTableEntries(h.biBitCount)), colors = h.biClrUsed ? h.biClrUsed : entries;
+    if (!(rle8 || rle4) || h.biSize < sizeof(h) || h.biSize > size || h.biWidth < 1 || h.biHeight < 1 || h.biPlanes != 1 ||
+        colors > entries || h.biSize + colors * sizeof(RGBQUAD) > rowsAt || rowsAt > size || h.biSizeImage > size - rowsAt)
+        return nullptr;
+    VkiBitmapInfo stored;
+    memset(&stored, 0, sizeof(stored));
+    stored.h = h;
+    stored.h.biSize = sizeof(h);
+    stored.h.biClrUsed = static_cast<DWORD>(colors);
+    memcpy(stored.c, block + h.biSize, colors * sizeof(RGBQUAD));
+    VkiBitmapInfo made = stored;
+    made.h.biCompression = BI_RGB;
+    made.h.biSizeImage = 0;
+    VkiScreenDC screen;
+    void* pixels = nullptr;
+    VkiGdiObj<HBITMAP> dib(screen.Get() ? CreateDIBSection(screen.Get(), made.Get(), DIB_RGB_COLORS, &pixels, nullptr, 0)
+                                        : nullptr);
+    if (!dib || !SetDIBits(screen.Get(), dib, 0, static_cast<UINT>(h.biHeight), block + rowsAt, stored.Get(), DIB_RGB_COLORS))
+        return nullptr;
+    return dib.Release();
 }
 
-// A whole file into bytes; false when it cannot be read (or is over 2 GB).
-bool ReadWholeFile(const char* path, std::vector<BYTE>* out)
-{
-    FILE* f = fopen(path, "rb");
-    if (!f) return false;
-    long long size = _filelengthi64(_fileno(f));
-    bool ok = size >= 0 && size <= 0x7FFFFFFF;
-    if (ok) {
-        out->resize(static_cast<size_t>(size));
-        ok = fread(out->data(), 1, out->size(), f) == out->size();
+// The bytes checked, in a file of this process's own in the temporary folder, for the system's
+// cursor loader, which reads only files by name: what it reads is what was checked, whatever
+// another program writes into the picture's file meanwhile. Deleted at the end of the scope.
+class OwnCopy {
+public:
+    explicit OwnCopy(const VkiImgFile& file)
+    {
+        char folder[MAX_PATH];
+        const DWORD n = GetTempPathA(MAX_PATH, folder);
+        if (n == 0 || n >= MAX_PATH || !GetTempFileNameA(folder, "vke", 0, m_path)) return;
+        HANDLE h = CreateFileA(m_path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY, nullptr);
+        DWORD written = 0;
+        m_ok = h != INVALID_HANDLE_VALUE && WriteFile(h, file.Bytes(), static_cast<DWORD>(file.Size()), &written, nullptr) &&
+               written == file.Size();
+        if (h != INVALID_HANDLE_VALUE) m_ok = CloseHandle(h) && m_ok;
     }
-    fclose(f);
-    return ok;
+    ~OwnCopy()
+    {
+        if (m_path[0]) DeleteFileA(m_path);
+    }
+    OwnCopy(const OwnCopy&) = delete;
+    OwnCopy& operator=(const OwnCopy&) = delete;
+    // The copy's path; null when it could not be made whole.
+    const char* Path() const { return m_ok ? m_path : nullptr; }
+
+private:
+    char m_path[MAX_PATH] = {};
+    bool m_ok = false;
+};
+
+// ---- 16-bit pixels ----
+// The platform's conversions of 16-bit pixels to 8 bits a channel differ (GDI's for the screen,
+// GDI+'s for each encoder) and are not exact: 16-bit pictures are opened, and saved, through the
+// engine's own scaling, so that what is shown and every save give the same pixels.
+
+// One channel of 16-bit pixels: where its mask's bits lie, and each of its values scaled to 8
+// bits, rounded (v * 255 / largest).
+struct Channel16 {
+    int shift = 0;
+    DWORD largest = 0;
+    std::vector<BYTE> scaled;
+    bool Set(DWORD mask)
+    {
+        if (!mask || mask > 0xFFFF) return false;
+        while (!(mask >> shift & 1)) ++shift;
+        largest = mask >> shift;
+        if (largest & (largest + 1)) return false; // bits not side by side
+        scaled.resize(largest + 1);
+        for (DWORD v = 0; v <= largest; ++v) scaled[v] = static_cast<BYTE>((v * 255 + largest / 2) / largest);
+        return true;
+    }
+    BYTE Of(unsigned pixel) const { return scaled[pixel >> shift & largest]; }
+};
+
+// A 16-bit DIB section as a new 24-bit one, each channel scaled exactly; null when it is none,
+// or its masks are not three runs of bits.
+HBITMAP SixteenToTrue(HBITMAP bitmap)
+{
+    DIBSECTION ds;
+    if (GetObjectA(bitmap, sizeof(ds), &ds) != sizeof(ds) || !ds.dsBm.bmBits || ds.dsBm.bmBitsPixel != 16) return nullptr;
+    static const DWORD k555[3] = {0x7C00, 0x03E0, 0x001F};
+    const DWORD* masks = ds.dsBmih.biCompression == BI_BITFIELDS ? ds.dsBitfields : k555;
+    Channel16 red, green, blue;
+    if (!red.Set(masks[0]) || !green.Set(masks[1]) || !blue.Set(masks[2])) return nullptr;
+    const int w = ds.dsBm.bmWidth, h = ds.dsBm.bmHeight;
+    VkiBitmapInfo info;
+    memset(&info, 0, sizeof(info));
+    VkiFillHeader(&info.h, w, h, 24);
+    info.h.biXPelsPerMeter = ds.dsBmih.biXPelsPerMeter;
+    info.h.biYPelsPerMeter = ds.dsBmih.biYPelsPerMeter;
+    VkiScreenDC screen;
+    void* pixels = nullptr;
+    VkiGdiObj<HBITMAP> made(screen.Get() ? CreateDIBSection(screen.Get(), info.Get(), DIB_RGB_COLORS, &pixels, nullptr, 0)
+                                         : nullptr);
+    if (!made || !pixels) return nullptr;
+    GdiFlush();
+    const size_t from = static_cast<size_t>(ds.dsBm.bmWidthBytes), to = static_cast<size_t>(VkiStride(w, 24));
+    for (int r = 0; r < h; ++r) {
+        // Row r of the result (bottom-up) from the source's row of the same picture line.
+        const BYTE* in = static_cast<const BYTE*>(ds.dsBm.bmBits) + from * (ds.dsBmih.biHeight > 0 ? r : h - 1 - r);
+        BYTE* out = static_cast<BYTE*>(pixels) + to * r;
+        for (int x = 0; x < w; ++x) {
+            const unsigned p = in[2 * x] | in[2 * x + 1] << 8;
+            out[3 * x] = blue.Of(p);
+            out[3 * x + 1] = green.Of(p);
+            out[3 * x + 2] = red.Of(p);
+        }
+    }
+    return made.Release();
 }
 
 // ---- Fields the platform's encoders write wrong ----
@@ -293,11 +394,11 @@ int VkiDrw::GetImageType(const char* path, int* type)
     char full[1024];
     int rc = CheckPath(path, full, sizeof(full), true);
     if (rc != VKE_OK) return rc;
-    WCHAR wide[1024];
-    if (!ToWide(full, wide, 1024)) return VKE_ERR_ARG;
-    if (VkiReadImgHdr(full) == VKI_IMG_GIF_NO_COLORS) return VKE_OK;
+    // The bytes judged are the bytes decoded.
+    VkiImgFile file;
+    if (!file.Read(full) || VkiImgHdrRefused(file.Kind()) || !file.Stream()) return VKE_OK;
     VkiGdpImage image;
-    if (Gdp::GdipCreateBitmapFromFile(wide, image.Out()) != Gdiplus::Ok) return VKE_OK;
+    if (Gdp::GdipCreateBitmapFromStream(file.Stream(), image.Out()) != Gdiplus::Ok) return VKE_OK;
     return TypeOfImage(image.Get(), type);
 }
 
@@ -408,16 +509,19 @@ int VkiDrw::OpenImage(const char* path, HBITMAP* out, int* type, float* xRes, fl
 
 int VkiDrw::DecodeImage(const char* full, OpenedImage* got)
 {
-    WCHAR wide[1024];
-    if (!ToWide(full, wide, 1024)) return VKE_ERR_ARG;
-    VkiImgHdr header = VkiReadImgHdr(full);
-    if (header == VKI_IMG_GIF_NO_COLORS) return VKE_NOT_DONE;
+    // The file is read once: the header check and every decoder see the same bytes, whatever
+    // another program writes into the file meanwhile.
+    VkiImgFile file;
+    if (!file.Read(full)) return VKE_NOT_DONE;
+    VkiImgHdr header = file.Kind();
+    if (VkiImgHdrRefused(header)) return VKE_NOT_DONE;
+    // A bitmap file whose rows lie inside it keeps its own depth and colour table (also one GDI+
+    // refuses under Wine: unusual bit-field masks, 52- or 56-byte headers).
+    if (header == VKI_IMG_BITMAP && DecodeBitmapFile(file, got) == VKE_OK) return VKE_OK;
     VkiGdpImage image;
-    if (Gdp::GdipCreateBitmapFromFile(wide, image.Out()) != Gdiplus::Ok) {
-        // A bitmap file GDI+ refuses (unusual bit-field masks, 52- or 56-byte headers under Wine) is
-        // read as Windows' own GDI+ would read it.
-        if (header == VKI_IMG_BITMAP && DecodeBitmapFile(full, got) == VKE_OK) return VKE_OK;
-        return DecodeCursor(full, got);
+    if (!file.Stream() || Gdp::GdipCreateBitmapFromStream(file.Stream(), image.Out()) != Gdiplus::Ok) {
+        // Only an icon or cursor that holds goes to the system's cursor loader.
+        return header == VKI_IMG_CURSOR ? DecodeCursor(file, got) : VKE_NOT_DONE;
     }
     int rc = TypeOfImage(image.Get(), &got->type);
     if (rc != VKE_OK) return rc;
@@ -426,19 +530,6 @@ int VkiDrw::DecodeImage(const char* full, OpenedImage* got)
         w < 1 || h < 1 || w > 0x7FFFFFFF || h > 0x7FFFFFFF)
         return VKE_NOT_DONE;
 
-    if (got->type == 2 && header == VKI_IMG_BITMAP) {
-        // A bitmap file is read by the system as well, keeping its own depth and colour table.
-        VkiGdiObj<HBITMAP> own(LoadBitmapFile(full));
-        if (own) {
-            DIBSECTION ds;
-            if (GetObjectA(own, sizeof(ds), &ds) != sizeof(ds)) return VKE_ERR_ARG;
-            if (ds.dsBm.bmWidth == static_cast<LONG>(w) && abs(ds.dsBm.bmHeight) == static_cast<LONG>(h)) {
-                got->bitmap.Reset(own.Release());
-                DibResolution(got->bitmap, &got->xRes, &got->yRes);
-                return VKE_OK;
-            }
-        }
-    }
     Gdiplus::REAL xr = 0, yr = 0;
     if (Gdp::GdipGetImageHorizontalResolution(image.Get(), &xr) != Gdiplus::Ok) xr = 0;
     if (Gdp::GdipGetImageVerticalResolution(image.Get(), &yr) != Gdiplus::Ok) yr = 0;
@@ -521,37 +612,40 @@ int VkiDrw::ReadIntoDIB(Gdiplus::GpBitmap* image, int width, int height, int bit
     return VKE_OK;
 }
 
-int VkiDrw::DecodeBitmapFile(const char* full, OpenedImage* got)
+int VkiDrw::DecodeBitmapFile(const VkiImgFile& file, OpenedImage* got)
 {
-    got->bitmap.Reset(LoadBitmapFile(full));
+    // The packed DIB after the file header, as the system's loader reads it, from the bytes read.
+    BITMAPFILEHEADER fh;
+    const size_t skip = sizeof(BITMAPFILEHEADER);
+    if (file.Size() < skip) return VKE_NOT_DONE;
+    memcpy(&fh, file.Bytes(), sizeof(fh));
+    if (fh.bfOffBits <= skip) return VKE_NOT_DONE;
+    got->bitmap.Reset(RunLengthToDIB(file.Bytes() + skip, file.Size() - skip, fh.bfOffBits - skip));
     if (got->bitmap) {
         DibResolution(got->bitmap, &got->xRes, &got->yRes);
         got->type = 2;
         return VKE_OK;
     }
-    // Headers the system refuses too are read as the packed DIB after the file header.
-    std::vector<BYTE> file;
-    if (!ReadWholeFile(full, &file) || file.size() < sizeof(BITMAPFILEHEADER)) return VKE_NOT_DONE;
-    BITMAPFILEHEADER fh;
-    memcpy(&fh, file.data(), sizeof(fh));
-    const size_t skip = sizeof(BITMAPFILEHEADER);
     VkiGdiObj<HBITMAP> stored;
-    if (fh.bfOffBits <= skip ||
-        PackedToDIB(nullptr, file.data() + skip, file.size() - skip, fh.bfOffBits - skip, stored.Out(), &got->xRes,
+    if (PackedToDIB(nullptr, file.Bytes() + skip, file.Size() - skip, fh.bfOffBits - skip, stored.Out(), &got->xRes,
                     &got->yRes) != VKE_OK)
         return VKE_NOT_DONE;
-    // Rows in bit fields end in the plain layout of their depth, as every other bitmap.
+    // 16-bit rows end in 24 bits, each channel scaled exactly; other rows in bit fields end in
+    // the plain layout of their depth, as every other bitmap.
     DIBSECTION ds;
     if (GetObjectA(stored, sizeof(ds), &ds) != sizeof(ds)) return VKE_NOT_DONE;
-    if (ds.dsBmih.biCompression != BI_BITFIELDS) got->bitmap.Reset(stored.Release());
-    else if (CopyDIB(got->bitmap.Out(), stored) != VKE_OK) return VKE_NOT_DONE;
+    if (ds.dsBm.bmBitsPixel == 16) got->bitmap.Reset(SixteenToTrue(stored));
+    if (!got->bitmap && ds.dsBmih.biCompression != BI_BITFIELDS) got->bitmap.Reset(stored.Release());
+    else if (!got->bitmap && CopyDIB(got->bitmap.Out(), stored) != VKE_OK) return VKE_NOT_DONE;
     got->type = 2;
     return VKE_OK;
 }
 
-int VkiDrw::DecodeCursor(const char* full, OpenedImage* got)
+int VkiDrw::DecodeCursor(const VkiImgFile& file, OpenedImage* got)
 {
-    VkiIcon cursor(static_cast<HICON>(LoadImageA(nullptr, full, IMAGE_CURSOR, 0, 0, LR_LOADFROMFILE)), true);
+    OwnCopy copy(file);
+    if (!copy.Path()) return VKE_NOT_DONE;
+    VkiIcon cursor(static_cast<HICON>(LoadImageA(nullptr, copy.Path(), IMAGE_CURSOR, 0, 0, LR_LOADFROMFILE)), true);
     if (!cursor) return VKE_NOT_DONE;
     int rc = CopyDIBByIcon(got->bitmap.Out(), cursor.Get(), nullptr);
     if (rc != VKE_OK) return rc;
@@ -604,6 +698,12 @@ int VkiDrw::WriteImageFile(const char* path, HBITMAP bitmap, int type, float xRe
     int w = 0, h = 0, bits = 0;
     rc = GetImageInf(bitmap, &w, &h, &bits);
     if (rc != VKE_OK) return rc;
+    // 16 bits are written as the 24 bits the engine shows them as.
+    VkiGdiObj<HBITMAP> exact(bits == 16 ? SixteenToTrue(bitmap) : nullptr);
+    if (exact) {
+        bitmap = exact;
+        bits = 24;
+    }
 
     // GIF is written from 8 bits only: anything else is brought to 8 bits first.
     VkiGdiObj<HBITMAP> eight;

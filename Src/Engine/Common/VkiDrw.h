@@ -9,6 +9,7 @@
 
 class VkiSys;
 class VkiSub;
+class VkiImgFile;
 struct PrintInfo;
 
 namespace Gdiplus {
@@ -267,9 +268,11 @@ private:
     int TypeOfImage(Gdiplus::GpBitmap* image, int* type);
     int FillFilter(int kind, char* filter, char* extensions, int filterSize, int extensionsSize);
     int DecodeImage(const char* full, OpenedImage* got);
-    int DecodeCursor(const char* full, OpenedImage* got);
-    // A bitmap file that GDI+ refuses; 1 when it cannot be read either.
-    int DecodeBitmapFile(const char* full, OpenedImage* got);
+    // An icon or cursor the header check found sound, through the system's cursor loader.
+    int DecodeCursor(const VkiImgFile& file, OpenedImage* got);
+    // A bitmap file whose rows lie inside it, read from its bytes at its own depth and colour
+    // table; 1 when its layout is not one of plain or bit-field rows.
+    int DecodeBitmapFile(const VkiImgFile& file, OpenedImage* got);
     // The decoded pixels read straight into a new DIB of 1, 4, 8, 16 or 24 bits; 1 when GDI+
     // cannot give them so.
     int ReadIntoDIB(Gdiplus::GpBitmap* image, int width, int height, int bits, HBITMAP* out);

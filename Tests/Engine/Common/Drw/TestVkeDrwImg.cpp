@@ -7,6 +7,8 @@
 #include <math.h>
 #include <stdlib.h>
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -185,7 +187,7 @@ TEST_F(ImageFiles, OpenGoodFiles)
     EXPECT_EQ(o.known, 1);
     ExpectPixels(o.bitmap, 32, 16, BlockColour, 24);
 
-    for (const char* name : {"blocks.png", "blocks.tif", "blocks.bmp", "表ソ能ポ.png"}) {
+    for (const char* name : {"blocks.png", "blocks.tif", "dense.tif", "blocks.bmp", "表ソ能ポ.png"}) {
         o = Open(Data(name));
         ASSERT_EQ(o.rc, 0) << name;
         EXPECT_EQ(VktInfoOf(o.bitmap).bits, 24) << name;
@@ -256,6 +258,50 @@ TEST_F(ImageFiles, OpenACursor)
     EXPECT_EQ(d.height, 32);
     EXPECT_EQ(d.Rgb(2, 2), 0x0000FFu);
     EXPECT_EQ(d.Rgb(30, 30), 0xFF0000u);
+
+    // An animated cursor whose chunks hold: its frame, by the same road.
+    o = Open(Data("cursor.ani"));
+    ASSERT_EQ(o.rc, 0);
+    EXPECT_EQ(o.type, 2);
+    EXPECT_EQ(o.known, 0);
+    ExpectPixels(o.bitmap, 32, 32, [](int x, int) { return x < 16 ? 0xFFFFFFu : 0u; });
+}
+
+// Run only by DamagedCursorsAreNoPictures, in a process of its own: VKT_CHILD is the result
+// wanted ("1", or "any" for 0 or 1), "|" and a file, or a folder whose every file is opened.
+TEST_F(ImageFiles, DISABLED_OpenAlone)
+{
+    const std::string value = VktChildValue();
+    const size_t bar = value.find('|');
+    ASSERT_NE(bar, std::string::npos);
+    const std::string want = value.substr(0, bar), path = value.substr(bar + 1);
+    std::vector<std::string> files;
+    if (GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_DIRECTORY) {
+        for (const std::string& f : VktListFiles(path)) files.push_back(path + "\\" + f.substr(0, f.find(' ')));
+        ASSERT_FALSE(files.empty());
+    } else {
+        files.push_back(path);
+    }
+    for (const std::string& f : files) {
+        Opened o = Open(f);
+        if (want == "any") EXPECT_TRUE(o.rc == 0 || o.rc == 1) << f << " gave " << o.rc;
+        else EXPECT_EQ(o.rc, atoi(want.c_str())) << f;
+        int type = -1;
+        EXPECT_EQ(VkeDrwGetImageType(drw, f.c_str(), &type), 0) << f;
+    }
+}
+
+// Icons, cursors and animated cursors whose directory or chunks promise more than they hold,
+// named as pictures: each refused as no picture before the system's loader reads past them.
+// Each opens in a process of its own, so that a death or a hang fails.
+TEST_F(ImageFiles, DamagedCursorsAreNoPictures)
+{
+    for (const char* name : {"bad\\frames1000.jpg", "bad\\frames0.png", "bad\\cut86.bmp", "bad\\order.gif",
+                             "bad\\directory.jpg"})
+        EXPECT_TRUE(VktPassesAlone("ImageFiles.DISABLED_OpenAlone", "1|" + Data(name))) << name;
+    // Random bytes in the chunks, and every cut and changed copy in turn.
+    EXPECT_TRUE(VktPassesAlone("ImageFiles.DISABLED_OpenAlone", "any|" + Data("bad\\noise.gif")));
+    EXPECT_TRUE(VktPassesAlone("ImageFiles.DISABLED_OpenAlone", "any|" + Data("bad\\cursors"), 240000));
 }
 
 TEST_F(ImageFiles, OpenBadInput)
@@ -268,8 +314,10 @@ TEST_F(ImageFiles, OpenBadInput)
                 {"bad\\cut_pal24.gif", -99}, {"bad\\text.jpg", 1},      {"bad\\huge.png", 1},
                 {"bad\\huge.bmp", 1},        {"bad\\folder.png", -9},   {"bad\\missing.jpg", -12},
                 {"bad\\表ソ能ポ.png", -12},
-                // Files the platform's own decoders would read past the end of.
-                {"bad\\notable.gif", 1},   {"bad\\lies.bmp", 1},      {"bad\\lies_rle.bmp", 1}};
+                // Files the platform's own decoders would read past the end of, or allocate
+                // gigabytes for.
+                {"bad\\notable.gif", 1},   {"bad\\lies.bmp", 1},      {"bad\\lies_rle.bmp", 1},
+                {"bad\\strips.tif", 1},    {"bad\\resolution.tif", 1}};
     for (const Row& r : rows) {
         Opened o = Open(Data(r.name));
         if (r.rc == -99) {
@@ -309,7 +357,7 @@ TEST_F(ImageFiles, OpenFilesThePlatformMishandles)
     struct Row {
         const char* name;
         int bits, tolerance;
-    } rows[] = {{"fields4444.bmp", 16, 8}, {"header56.bmp", 32, 0}, {"header52.bmp", 24, 0}};
+    } rows[] = {{"fields4444.bmp", 24, 0}, {"header56.bmp", 32, 0}, {"header52.bmp", 24, 0}};
     for (const Row& r : rows) {
         Opened o = Open(Data(r.name));
         ASSERT_EQ(o.rc, 0) << r.name;
@@ -329,6 +377,252 @@ TEST_F(ImageFiles, OpenFilesThePlatformMishandles)
     EXPECT_EQ(type, 0);
     EXPECT_EQ(VkeDrwGetImageType(drw, Data("localtable.gif").c_str(), &type), 0);
     EXPECT_EQ(type, 3);
+}
+
+namespace {
+
+// Runs the shell commands of a round again and again in dir, by a Unix program (which the
+// platform's share modes bind no more than any other program of the machine), until the mark
+// "running" there goes, or for a minute should this process end without taking it away. False
+// where there is no Unix program to run (not under Wine).
+bool WriteInALoop(const VktTempDir& dir, const std::string& round)
+{
+    const std::string unixDir = VktUnixName(dir.Path());
+    if (unixDir.empty() || !VktWriteFile(dir / "running", "")) return false;
+    return VktRunUnix("(cd '" + unixDir + "' && end=$(($(date +%s) + 60)) && while [ -e running ] && "
+                      "[ $(date +%s) -lt $end ]; do " + round + "; done) >/dev/null 2>&1 & :");
+}
+
+// Ends the loop in dir, and waits for its last round.
+void EndTheLoop(const VktTempDir& dir)
+{
+    if (DeleteFileA((dir / "running").c_str())) Sleep(500);
+}
+
+} // namespace
+
+// Run only by FilesChangingWhileReadOpenOrNot, in a process of its own: PNG files opened again
+// and again while a thread writes each of them anew (emptied, half written, random bytes after
+// the header, whole again), as a camera or another program writing into a folder shown does.
+TEST_F(ImageFiles, DISABLED_OpenChangingFiles)
+{
+    VktTempDir dir;
+    HBITMAP noise = Keep(VktMakeDIB(1200, 800, 24));
+    VktDIB n(noise);
+    for (int y = 0; y < n.height; ++y)
+        for (int x = 0; x < n.width; ++x) n.SetRaw(x, y, static_cast<DWORD>(x * 7919 + y * 104729) & 0xFFFFFF);
+    ASSERT_EQ(VkeDrwSaveImage(drw, (dir / "noise.png").c_str(), noise, 5, 0, 0, -1), 0);
+    // Many text chunks before the end: the platform's metadata reader goes back to each of them
+    // after the pixels are decoded.
+    std::string text;
+    for (int i = 0; i < 400; ++i) text += std::string("\0\0\0\x0ctEXtComment\0abc\0\0\0\0", 24);
+    std::string wholes[2] = {VktReadFile(Data("blocks.png")), VktReadFile(dir / "noise.png")};
+    for (std::string& whole : wholes) whole.insert(whole.size() - 12, text);
+    std::vector<std::string> names;
+    for (int i = 0; i < 2; ++i) {
+        names.push_back(dir / ("p" + std::to_string(i) + ".png"));
+        ASSERT_TRUE(VktWriteFile(names.back(), wholes[i % 2]));
+    }
+    // The writer: a Unix program where there is one (the platform's share modes bind it no more
+    // than any other program of the machine), else a thread of this process.
+    const std::string unixDir = VktUnixName(dir.Path());
+    std::atomic<bool> stop(false);
+    std::thread writer;
+    if (!unixDir.empty()) {
+        for (size_t i = 0; i < 2; ++i) ASSERT_TRUE(VktWriteFile(dir / ("w" + std::to_string(i) + ".png"), wholes[i]));
+        // Emptied, half written, random bytes in place after the header, whole again.
+        ASSERT_TRUE(WriteInALoop(dir, "for i in 0 1; do : > p$i.png; n=$(stat -c %s w$i.png); "
+                                      "head -c $((n / 2)) w$i.png > p$i.png; "
+                                      "{ head -c 41 w$i.png; head -c $((n - 41)) /dev/urandom; } 1<> p$i.png; "
+                                      "cat w$i.png > p$i.png; done"));
+    } else {
+        writer = std::thread([&] {
+            unsigned seed = 91;
+            for (int round = 0; !stop; ++round) {
+                for (size_t i = 0; i < names.size() && !stop; ++i) {
+                    std::string bytes = wholes[i % 2];
+                    const size_t kept = std::min<size_t>(41, bytes.size());
+                    switch ((round + i) % 4) {
+                    case 0: bytes.clear(); break;
+                    case 1: bytes.resize(bytes.size() / 2); break;
+                    case 2:
+                        for (size_t k = kept; k < bytes.size(); ++k) bytes[k] = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 16);
+                        break;
+                    default: break;
+                    }
+                    FILE* f = fopen(names[i].c_str(), (round + i) % 4 == 2 ? "r+b" : "wb");
+                    if (f) {
+                        fwrite(bytes.data(), 1, bytes.size(), f);
+                        fclose(f);
+                    }
+                }
+            }
+        });
+    }
+    int opened = 0;
+    for (DWORD start = GetTickCount(); GetTickCount() - start < 4000;) {
+        for (const std::string& name : names) {
+            Opened o = Open(name);
+            EXPECT_TRUE(o.rc == 0 || o.rc == 1) << name << " gave " << o.rc;
+            opened += o.rc == 0;
+            int type = -1;
+            VkeDrwGetImageType(drw, name.c_str(), &type);
+        }
+        for (HBITMAP b : owned) DeleteObject(b);
+        owned.clear();
+    }
+    stop = true;
+    if (writer.joinable()) writer.join();
+    EndTheLoop(dir);
+    EXPECT_GT(opened, 0);
+}
+
+// Run only by FilesChangingWhileReadOpenOrNot, in a process of its own: an animated cursor opened
+// again and again while a Unix program writes it anew, sound and with a frame count of 1000, so
+// that a sound file checked may be a damaged one a moment later.
+TEST_F(ImageFiles, DISABLED_OpenChangingCursor)
+{
+    VktTempDir dir;
+    ASSERT_TRUE(VktWriteFile(dir / "good.ani", VktReadFile(Data("cursor.ani"))));
+    ASSERT_TRUE(VktWriteFile(dir / "bad.ani", VktReadFile(Data("bad\\frames1000.jpg"))));
+    ASSERT_TRUE(VktWriteFile(dir / "x.jpg", VktReadFile(Data("cursor.ani"))));
+    if (!WriteInALoop(dir, "cat good.ani > x.jpg; cat bad.ani > x.jpg")) GTEST_SKIP() << "no Unix program to write";
+    int opened = 0;
+    for (DWORD start = GetTickCount(); GetTickCount() - start < 4000;) {
+        Opened o = Open(dir / "x.jpg");
+        EXPECT_TRUE(o.rc == 0 || o.rc == 1) << o.rc;
+        opened += o.rc == 0;
+        for (HBITMAP b : owned) DeleteObject(b);
+        owned.clear();
+    }
+    EndTheLoop(dir);
+    EXPECT_GT(opened, 0);
+}
+
+TEST_F(ImageFiles, FilesChangingWhileReadOpenOrNot)
+{
+    EXPECT_TRUE(VktPassesAlone("ImageFiles.DISABLED_OpenChangingFiles", "1"));
+    EXPECT_TRUE(VktPassesAlone("ImageFiles.DISABLED_OpenChangingCursor", "1"));
+}
+
+namespace {
+
+// A bitmap file of width x height at bits (8, 16, 24 or 32), its rows stored top-down when asked:
+// pixel (x, y) is the value value(x, y) (an index, a 16-bit code or 0xRRGGBB), over table for 8
+// bits, masks (red, green, blue) for 16.
+std::string BitmapFileOf(int width, int height, int bits, bool topDown, const std::function<DWORD(int, int)>& value,
+                         const std::vector<RGBQUAD>& table = {}, const std::vector<DWORD>& masks = {})
+{
+    const size_t stride = (static_cast<size_t>(width) * bits + 31) / 32 * 4;
+    std::string rows(stride * height, '\0');
+    for (int y = 0; y < height; ++y) {
+        char* row = &rows[stride * (topDown ? y : height - 1 - y)];
+        for (int x = 0; x < width; ++x) {
+            const DWORD v = value(x, y);
+            for (int b = 0; b < bits / 8; ++b) row[x * bits / 8 + b] = static_cast<char>(v >> (8 * b));
+        }
+    }
+    BITMAPINFOHEADER h = {};
+    h.biSize = sizeof(h);
+    h.biWidth = width;
+    h.biHeight = topDown ? -height : height;
+    h.biPlanes = 1;
+    h.biBitCount = static_cast<WORD>(bits);
+    h.biCompression = masks.empty() ? BI_RGB : BI_BITFIELDS;
+    h.biSizeImage = static_cast<DWORD>(rows.size());
+    h.biClrUsed = static_cast<DWORD>(table.size());
+    std::string extra(reinterpret_cast<const char*>(masks.data()), masks.size() * 4);
+    extra.append(reinterpret_cast<const char*>(table.data()), table.size() * 4);
+    BITMAPFILEHEADER f = {};
+    f.bfType = 0x4D42;
+    f.bfOffBits = static_cast<DWORD>(sizeof(f) + sizeof(h) + extra.size());
+    f.bfSize = static_cast<DWORD>(f.bfOffBits + rows.size());
+    return std::string(reinterpret_cast<const char*>(&f), sizeof(f)) + std::string(reinterpret_cast<const char*>(&h), sizeof(h)) +
+           extra + rows;
+}
+
+} // namespace
+
+// Rows stored top-down (a negative height) read as stored, at 8, 24 and 32 bits, and a save as
+// PNG and as a bitmap file gives the same pixels.
+TEST_F(ImageFiles, TopDownBitmapsOpenAndSaveAsStored)
+{
+    VktTempDir dir;
+    auto colour = [](int x, int y) { return static_cast<DWORD>((x * 37 + 11) % 256 << 16 | (y * 71 + 5) % 256 << 8 | (x * y * 13 + 90) % 256); };
+    std::vector<RGBQUAD> table;
+    for (int i = 0; i < 35; ++i) {
+        const DWORD c = colour(i % 7, i / 7);
+        table.push_back({static_cast<BYTE>(c), static_cast<BYTE>(c >> 8), static_cast<BYTE>(c >> 16), 0});
+    }
+    for (int bits : {8, 24, 32}) {
+        SCOPED_TRACE(bits);
+        auto value = [&](int x, int y) { return bits == 8 ? static_cast<DWORD>(x + 7 * y) : colour(x, y); };
+        const std::string path = dir / ("top" + std::to_string(bits) + ".bmp");
+        ASSERT_TRUE(VktWriteFile(path, BitmapFileOf(7, 5, bits, true, value, bits == 8 ? table : std::vector<RGBQUAD>())));
+        Opened o = Open(path);
+        ASSERT_EQ(o.rc, 0);
+        EXPECT_EQ(o.type, 2);
+        EXPECT_EQ(VktInfoOf(o.bitmap).bits, bits);
+        ExpectPixels(o.bitmap, 7, 5, colour);
+        for (int type : {2, 5}) {
+            const std::string saved = dir / ("saved" + std::to_string(bits) + (type == 2 ? ".bmp" : ".png"));
+            ASSERT_EQ(VkeDrwSaveImage(drw, saved.c_str(), o.bitmap, type, 0, 0, -1), 0);
+            Opened back = Open(saved);
+            ASSERT_EQ(back.rc, 0);
+            ExpectPixels(back.bitmap, 7, 5, colour);
+        }
+    }
+}
+
+// 16-bit bitmap files, 5-6-5 (bit fields) and 5-5-5, holding every code of each channel: opened
+// and saved as bitmap file, PNG and TIFF, each channel is v * 255 / 31 (or 63), rounded.
+TEST_F(ImageFiles, SixteenBitBitmapsOpenAndSaveEachChannelScaledExactly)
+{
+    VktTempDir dir;
+    auto scaled = [](int v, int largest) { return static_cast<DWORD>((v * 255 + largest / 2) / largest); };
+    for (bool six : {true, false}) {
+        SCOPED_TRACE(six ? "5-6-5" : "5-5-5");
+        const int greens = six ? 64 : 32;
+        auto red = [](int x, int) { return x % 32; };
+        auto green = [greens](int x, int y) { return (x + 3 * y) % greens; };
+        auto blue = [](int x, int y) { return (x / 2 + y) % 32; };
+        auto code = [&](int x, int y) {
+            return static_cast<DWORD>(six ? red(x, y) << 11 | green(x, y) << 5 | blue(x, y)
+                                          : red(x, y) << 10 | green(x, y) << 5 | blue(x, y));
+        };
+        auto colour = [&](int x, int y) {
+            return scaled(red(x, y), 31) << 16 | scaled(green(x, y), greens - 1) << 8 | scaled(blue(x, y), 31);
+        };
+        const std::string path = dir / (six ? "565.bmp" : "555.bmp");
+        ASSERT_TRUE(VktWriteFile(path, BitmapFileOf(64, 24, 16, false, code, {},
+                                                    six ? std::vector<DWORD>{0xF800, 0x07E0, 0x001F} : std::vector<DWORD>())));
+        Opened o = Open(path);
+        ASSERT_EQ(o.rc, 0);
+        EXPECT_EQ(o.type, 2);
+        ExpectPixels(o.bitmap, 64, 24, colour);
+        for (const char* ext : {"bmp", "png", "tif"}) {
+            const std::string saved = dir / (std::string("saved.") + ext);
+            const int type = ext[0] == 'b' ? 2 : ext[0] == 'p' ? 5 : 4;
+            ASSERT_EQ(VkeDrwSaveImage(drw, saved.c_str(), o.bitmap, type, 0, 0, -1), 0) << ext;
+            Opened back = Open(saved);
+            ASSERT_EQ(back.rc, 0) << ext;
+            ExpectPixels(back.bitmap, 64, 24, colour);
+        }
+    }
+    // A 16-bit picture made otherwise is saved as shown, through the same scaling.
+    HBITMAP made = Keep(VktMakeDIB(32, 2, 16));
+    VktDIB m(made);
+    for (int x = 0; x < 32; ++x) {
+        m.SetRaw(x, 0, static_cast<DWORD>(x << 10 | x << 5 | x));
+        m.SetRaw(x, 1, static_cast<DWORD>((31 - x) << 10 | x << 5));
+    }
+    const std::string png = dir / "made.png";
+    ASSERT_EQ(VkeDrwSaveImage(drw, png.c_str(), made, 5, 0, 0, -1), 0);
+    Opened back = Open(png);
+    ASSERT_EQ(back.rc, 0);
+    ExpectPixels(back.bitmap, 32, 2, [&](int x, int y) {
+        return y ? scaled(31 - x, 31) << 16 | scaled(x, 31) << 8 : scaled(x, 31) * 0x010101;
+    });
 }
 
 TEST_F(ImageFiles, ThousandsOfStretchesCopiesAndFailedOpensLeakNothing)
