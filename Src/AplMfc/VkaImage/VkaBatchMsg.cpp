@@ -71,8 +71,14 @@ CString VkaBatchMsg::KindText(const Kind& kind)
 {
     CString text;
     text.Format(theCmnSub.GetMsgStr(kind.id), static_cast<const char*>(Names(kind)));
-    if (kind.rc < 0) text += "\n\n" + theCmnSub.GetMsgStr(kind.rc);
+    if (kind.rc < 0) text += "\n\n" + Why(kind.rc);
     return text;
+}
+
+CString VkaBatchMsg::Why(int rc)
+{
+    if (rc == VKE_ERR_CUT) return theCmnSub.GetMsgStr(IDS_VKA_OPEN_RANGE);
+    return rc < 0 ? theCmnSub.GetMsgStr(rc) : CString();
 }
 
 std::vector<CString> VkaBatchMsg::Texts() const

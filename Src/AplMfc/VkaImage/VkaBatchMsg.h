@@ -28,6 +28,10 @@ public:
     std::vector<CString> Texts() const;
     // The boxes, one after another; then nothing is left.
     void Say();
+    // Why a file of a batch did not open, as said after its name: a value out of range at the
+    // opening is the picture's size or the scale's (the name passed the gate before), any other
+    // error its own text; empty for no error.
+    static CString Why(int rc);
 
 private:
     struct Kind {

@@ -336,9 +336,7 @@ void HalcorApp::MsgCannotOpen(const char* path, int rc)
 {
     CString text;
     text.Format(theCmnSub.GetMsgStr(IDS_VKA_CANNOT_OPEN), path);
-    // The name passed the gate before: a value out of range is the picture's, never the name's.
-    if (rc == VKE_ERR_CUT) text += "\n\n" + theCmnSub.GetMsgStr(IDS_VKA_OPEN_RANGE);
-    else if (rc < 0) text += "\n\n" + theCmnSub.GetMsgStr(rc);
+    if (rc < 0) text += "\n\n" + VkaBatchMsg::Why(rc);
     theCmnSub.MsgBox(text, MB_OK | MB_ICONEXCLAMATION);
 }
 
