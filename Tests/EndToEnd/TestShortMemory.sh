@@ -23,6 +23,18 @@ vk_e2e_click $((ax + aw / 2)) $((ay + ah / 2))
 vk_e2e_idle "$frame"
 program=$(pgrep -P "$first" -f "Pictavo\.exe") || vk_e2e_fail "no program process under $first"
 vsz() { ps -o vsz= -p "$program" | tr -d ' '; }
+# usable: the program's address space less what is only reserved (mapped without any access), in
+# KB. The C library reserves 64 MB for each further heap its threads may open when they meet at
+# one, a matter of timing: the address space jumps by that much now and then, what a picture
+# kept would fill does not.
+usable()
+{
+  local range perms kb=0
+  while read -r range perms _; do
+    [ "$perms" = ---p ] || kb=$((kb + (16#${range#*-} - 16#${range%-*}) / 1024))
+  done <"/proc/$program/maps"
+  echo "$kb"
+}
 cap=$(($(vsz) + 5 * picture))
 prlimit --pid "$program" --as=$((cap * 1024)) || vk_e2e_fail "prlimit refused the cap"
 vk_e2e_log "address space $(vsz) KB, capped at $cap KB"
@@ -108,7 +120,7 @@ vk_e2e_until_is "the undo button after the turn is" 1 undo_on
 convert_at 540
 vk_e2e_expect_text '画像のサイズを変換できませんでした。\n\nメモリが不足しています。\n\nこの頁の「元に戻す」の記録は'
 vk_e2e_until_is "the undo button after the step given up for the conversion is" 0 undo_on
-before=$(vsz)
+before=$(usable)
 for i in 1 2 3; do
   convert_at 1000
   vk_e2e_expect_text '画像のサイズを変換できませんでした。\n\n'
@@ -118,10 +130,10 @@ for i in 1 2 3; do
   vk_e2e_expect_text '画像のサイズを変換できませんでした。\n\nメモリが不足しています。'
   [ "$(undo_on)" = 0 ] || vk_e2e_fail "a conversion to 540 % that found no room left an undo step"
 done
-vk_e2e_log "after six refused conversions: address space $before KB, then $(vsz) KB"
+vk_e2e_log "after six refused conversions: usable address space $before KB, then $(usable) KB"
 vk_e2e_shot converted
 same_area converted before-converting || vk_e2e_fail "a conversion that did not happen changed the picture"
-[ $(($(vsz) - before)) -lt $((picture / 2)) ] || vk_e2e_fail "the refused conversions kept memory: $before KB, then $(vsz) KB"
+[ $(($(usable) - before)) -lt $((picture / 2)) ] || vk_e2e_fail "the refused conversions kept memory: $before KB, then $(usable) KB"
 
 # Turns (画像, 90度回転) until one says something: each new picture is kept by the next turn's
 # step, so the room runs out within a few dozen.
