@@ -6,7 +6,8 @@
 # all the same and the box says why. Ctrl+Z brings the picture before that turn back and Ctrl+Y
 # the turned one, with no room needed; the page saves. Before the turns, a conversion to 1000 % is
 # a size no picture can have and one to 540 % finds no room: each says why, and neither leaves an
-# undo step or keeps memory.
+# undo step or keeps memory. Each turn, undo and redo is waited for on the screen (the picture
+# shown, the program idle), never for a fixed time, so the outcome does not follow the load.
 source "$(dirname "$0")/VktE2e.sh"
 vk_e2e_begin
 
@@ -149,7 +150,7 @@ while :; do
   [ $shown = 2 ] && vk_e2e_fail "turn $turns neither showed nor said anything"
   # A box that came with the picture stands by the time the program is idle.
   if [ $shown = 1 ] || box_now; then break; fi
-  rm -f "$VK_E2E_OUT/turn-$((turns - 2))"*.png
+  rm -f "$VK_E2E_OUT/turn-$((turns - 2)).png" "$VK_E2E_OUT/turn-$((turns - 2))"-*.png
 done
 vk_e2e_log "turn $turns found memory short: $VK_BOX_TEXT"
 vk_e2e_shot memory-short
