@@ -22,17 +22,18 @@ spool=$WINEPREFIX/drive_c/windows/system32/spool/printers
 # The queue's jobs before this run: other sessions print to the same queue meanwhile.
 vk_jobs() { lpstat -W "$1" -o PDF 2>/dev/null | awk '{ print $1 }' | sort; }
 known_jobs=$(vk_jobs all)
-# vk_jobs_done: waits (a minute at most) until every job the queue took since the run began, up
-# to now, has ended: a print of this run that reached the printer has then written its PDF, so
-# what is missing now never comes. Jobs of other sessions taken later are not waited for, and
-# one of theirs that never ends only makes the wait as long as a fixed one.
+# vk_jobs_done: waits (half a minute at most) until every job the queue took since the run
+# began, up to now, has ended: a print of this run that reached the printer has then written its
+# PDF, so what is missing now never comes. Jobs of other sessions taken later are not waited for;
+# one that has not ended in that time (a queue another session holds) is not waited for again.
 vk_jobs_done()
 {
-  local pending until=$((SECONDS + VK_E2E_TIMEOUT))
+  local pending until=$((SECONDS + 30))
   pending=$(comm -13 <(echo "$known_jobs") <(vk_jobs not-completed))
   while [ -n "$pending" ] && [ -n "$(comm -12 <(echo "$pending") <(vk_jobs not-completed))" ]; do
     if [ $SECONDS -ge $until ]; then
       vk_e2e_step "the queue's jobs $(paste -sd' ' <<<"$pending") still wait"
+      known_jobs=$(sort <<<"$known_jobs"$'\n'"$pending")
       return 0
     fi
     sleep 0.2
