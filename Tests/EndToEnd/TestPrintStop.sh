@@ -19,6 +19,26 @@ printf '[Application Information]\r\nbOpnSmpImg=0\r\nPoiPri_bOmtDlgPrt=1\r\nPoiP
   >"$VK_E2E_BIN/Pictavo.ini"
 spool=$WINEPREFIX/drive_c/windows/system32/spool/printers
 
+# The queue's jobs before this run: other sessions print to the same queue meanwhile.
+vk_jobs() { lpstat -W "$1" -o PDF 2>/dev/null | awk '{ print $1 }' | sort; }
+known_jobs=$(vk_jobs all)
+# vk_jobs_done: waits (half a minute at most) until every job the queue took since the run
+# began, up to now, has ended: a print of this run that reached the printer has then written its
+# PDF, so what is missing now never comes. Jobs of other sessions taken later are not waited for;
+# one that has not ended in that time (a queue another session holds) is not waited for again.
+vk_jobs_done()
+{
+  local pending until=$((SECONDS + 30))
+  pending=$(comm -13 <(echo "$known_jobs") <(vk_jobs not-completed))
+  while [ -n "$pending" ] && [ -n "$(comm -12 <(echo "$pending") <(vk_jobs not-completed))" ]; do
+    if [ $SECONDS -ge $until ]; then
+      vk_e2e_step "the queue's jobs $(paste -sd' ' <<<"$pending") still wait"
+      known_jobs=$(sort <<<"$known_jobs"$'\n'"$pending")
+      return 0
+    fi
+    sleep 0.2
+  done
+}
 # vk_pdfs N...: the PDFs of pages N... in cups-pdf's folder.
 vk_pdfs() { local n; for n in "$@"; do find "$VK_PDF_DIR" -maxdepth 1 -name "$job$n.jpg*"; done; }
 # vk_spool_empty WHEN: nothing stays in the spooler's folder.
@@ -81,7 +101,7 @@ vk_stop_batch()
   esac
   vk_no_status
   vk_e2e_idle "$frame"
-  vk_e2e_no_window '#32770' '^(Pictavo|印刷中)$' 3
+  vk_e2e_no_window '#32770' '^(Pictavo|印刷中)$' 1
   [ "$(vk_e2e_tabs "$frame")" = "$3" ] || vk_e2e_fail "$1 on page $2 left open: $(vk_e2e_tabs "$frame")"
   vk_spool_empty "$1 on page $2"
 }
@@ -91,7 +111,8 @@ vk_stop_batch escape 2 "${job}2.jpg ${job}3.jpg ${job}4.jpg ${job}5.jpg"
 vk_stop_batch stop 2 "${job}2.jpg ${job}3.jpg ${job}4.jpg ${job}5.jpg"
 # Alt+F4 on page 3: page 2 printed and closed.
 vk_stop_batch alt+F4 3 "${job}3.jpg ${job}4.jpg ${job}5.jpg"
-sleep 5 # a stopped job would have come out by now
+# Every job that reached the printer has come out once the queue's jobs have ended.
+vk_jobs_done
 for n in 1 2; do
   pdf=$(python3 -c "
 import sys; sys.path.insert(0, '$VK_E2E_DIR/../Support'); import VktPdf
@@ -121,7 +142,7 @@ vk_escape_print()
   vk_e2e_idle "$frame"
   vk_spool_empty "Escape after $1"
   if [ "$after" = 1 ]; then
-    sleep 3 # a print that was not stopped has come out by now
+    vk_jobs_done
     pdfs=$(vk_pdfs 1 2 3 4 5)
     [ -z "$pdfs" ] || vk_e2e_fail "Escape after $1 s, 中止 still enabled after it, gave a PDF"
   else
@@ -133,6 +154,7 @@ vk_escape_print()
 vk_whole_pdf()
 {
   local pdf
+  vk_jobs_done
   pdf=$(python3 -c "
 import sys; sys.path.insert(0, '$VK_E2E_DIR/../Support'); import VktPdf
 print(VktPdf.wait_for_pdf('$VK_PDF_DIR', '$job?.jpg') or '')")
@@ -168,7 +190,8 @@ vk_e2e_wait_box
 vk_e2e_expect_text "$refused"
 vk_e2e_press "$VK_BOX" 1
 vk_no_status
-vk_e2e_no_window '#32770' '^(Pictavo|印刷中)$' 3
+vk_e2e_idle "$frame"
+vk_e2e_no_window '#32770' '^(Pictavo|印刷中)$' 1
 [ "$(vk_e2e_tabs "$frame")" = "${small}1.png ${small}2.png ${small}3.png" ] ||
   vk_e2e_fail "the refused batch left open: $(vk_e2e_tabs "$frame")"
 vk_e2e_key ctrl+p

@@ -6,7 +6,8 @@
 # all the same and the box says why. Ctrl+Z brings the picture before that turn back and Ctrl+Y
 # the turned one, with no room needed; the page saves. Before the turns, a conversion to 1000 % is
 # a size no picture can have and one to 540 % finds no room: each says why, and neither leaves an
-# undo step or keeps memory.
+# undo step or keeps memory. Each turn, undo and redo is waited for on the screen (the picture
+# shown, the program idle), never for a fixed time, so the outcome does not follow the load.
 source "$(dirname "$0")/VktE2e.sh"
 vk_e2e_begin
 
@@ -23,6 +24,18 @@ vk_e2e_click $((ax + aw / 2)) $((ay + ah / 2))
 vk_e2e_idle "$frame"
 program=$(pgrep -P "$first" -f "Pictavo\.exe") || vk_e2e_fail "no program process under $first"
 vsz() { ps -o vsz= -p "$program" | tr -d ' '; }
+# usable: the program's address space less what is only reserved (mapped without any access), in
+# KB. The C library reserves 64 MB for each further heap its threads may open when they meet at
+# one, a matter of timing: the address space jumps by that much now and then, what a picture
+# kept would fill does not.
+usable()
+{
+  local range perms kb=0
+  while read -r range perms _; do
+    [ "$perms" = ---p ] || kb=$((kb + (16#${range#*-} - 16#${range%-*}) / 1024))
+  done <"/proc/$program/maps"
+  echo "$kb"
+}
 cap=$(($(vsz) + 5 * picture))
 prlimit --pid "$program" --as=$((cap * 1024)) || vk_e2e_fail "prlimit refused the cap"
 vk_e2e_log "address space $(vsz) KB, capped at $cap KB"
@@ -45,6 +58,33 @@ same_area()
   vk_e2e_area_of "$2"
   [ "$(vk_e2e_differ "$VK_E2E_OUT/$1-area.png" "$VK_E2E_OUT/$2-area.png")" = 0 ]
 }
+# shown NAME: screenshot NAME and its drawing area (NAME-area.png).
+shown()
+{
+  vk_e2e_shot "$1"
+  vk_e2e_area_of "$1"
+}
+# settle NAME (same | other) REF: takes screenshot NAME until its drawing area is (or is not) that
+# of screenshot REF, with the program idle and a second screenshot alike: 0 then, 1 as soon as a
+# message box stands ($VK_BOX), 2 after half a minute. A key or command sent to the program is
+# handled when the program next takes its input, and a change near the memory's end takes long
+# (it gives the steps up and tries again): only what the screen shows says that it was done.
+settle()
+{
+  local until=$((SECONDS + 30)) differ
+  while [ $SECONDS -lt $until ]; do
+    shown "$1"
+    differ=$(vk_e2e_differ "$VK_E2E_OUT/$1-area.png" "$VK_E2E_OUT/$3-area.png")
+    if { [ "$2" = same ] && [ "$differ" = 0 ]; } || { [ "$2" = other ] && [ "$differ" != 0 ]; }; then
+      if [ "$(vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" idle "$frame" 2>/dev/null | tr -d '\r')" = 1 ]; then
+        shown "$1-again"
+        [ "$(vk_e2e_differ "$VK_E2E_OUT/$1-area.png" "$VK_E2E_OUT/$1-again-area.png")" = 0 ] && return 0
+      fi
+    fi
+    box_now && return 1
+  done
+  return 2
+}
 
 # convert_at PERCENT: the convert-size dialog (画像, サイズ変換) in its percent form, PERCENT typed
 # over its box, and "実行"; the box that follows in $VK_BOX_TEXT, answered.
@@ -53,33 +93,35 @@ convert_at()
   vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" command "$frame" 32773
   local box x y w h
   box=$(vk_e2e_wait_window '#32770' '^サイズ変換$')
-  sleep 0.5
   read -r x y w h < <(vk_e2e_children "$box" | awk -F'\t' -v t="倍率指定 (%)" '$3 == t { print $2; exit }') ||
     vk_e2e_fail "no 倍率指定 (%) in the convert-size dialog"
+  # The percent box has the keyboard once the click has chosen the form, and the percent once
+  # it shows what was typed.
   vk_e2e_click $((x + 6)) $((y + h / 2))
-  sleep 0.3
+  vk_e2e_until_is "the keyboard in the convert-size dialog is in" Edit \
+    eval 'vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" focus "$box" 2>/dev/null | tr -d "\r" | cut -f1'
   vk_e2e_key End shift+Home
-  xdotool type --delay 50 "$1"
-  sleep 0.3
+  xdotool type --delay 20 "$1"
+  vk_e2e_until_is "the percent box shows" "$1" \
+    eval 'vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" selection "$box" 2>/dev/null | tr -d "\r" | cut -f2'
   vk_e2e_press "$box" 1
   vk_e2e_wait_box
   vk_e2e_shot "converted-$1"
   vk_e2e_press "$VK_BOX" 1
-  vk_e2e_idle "$frame"
+  vk_e2e_idle "$frame" 0.3
 }
 # One turn, so that the page has an undo step. A conversion to 540 % (32400 x 21600: 29 pictures'
 # bytes, a size a picture can have) finds no room, gives that step up and still finds none; those
 # after it, and the ones to 1000 % (a size no picture can have), leave the page as it was, without
 # a step, and keep no memory.
+shown opened
 vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" command "$frame" 32774
-sleep 0.5
-vk_e2e_idle "$frame"
-vk_e2e_shot before-converting
-[ "$(undo_on)" = 1 ] || vk_e2e_fail "the turn left no undo step"
+settle before-converting other opened || vk_e2e_fail "the first turn did not show"
+vk_e2e_until_is "the undo button after the turn is" 1 undo_on
 convert_at 540
 vk_e2e_expect_text '画像のサイズを変換できませんでした。\n\nメモリが不足しています。\n\nこの頁の「元に戻す」の記録は'
-[ "$(undo_on)" = 0 ] || vk_e2e_fail "the step given up for the conversion is still there"
-before=$(vsz)
+vk_e2e_until_is "the undo button after the step given up for the conversion is" 0 undo_on
+before=$(usable)
 for i in 1 2 3; do
   convert_at 1000
   vk_e2e_expect_text '画像のサイズを変換できませんでした。\n\n'
@@ -89,49 +131,50 @@ for i in 1 2 3; do
   vk_e2e_expect_text '画像のサイズを変換できませんでした。\n\nメモリが不足しています。'
   [ "$(undo_on)" = 0 ] || vk_e2e_fail "a conversion to 540 % that found no room left an undo step"
 done
-vk_e2e_log "after six refused conversions: address space $before KB, then $(vsz) KB"
+vk_e2e_log "after six refused conversions: usable address space $before KB, then $(usable) KB"
 vk_e2e_shot converted
 same_area converted before-converting || vk_e2e_fail "a conversion that did not happen changed the picture"
-[ $(($(vsz) - before)) -lt $((picture / 2)) ] || vk_e2e_fail "the refused conversions kept memory: $before KB, then $(vsz) KB"
+[ $(($(usable) - before)) -lt $((picture / 2)) ] || vk_e2e_fail "the refused conversions kept memory: $before KB, then $(usable) KB"
 
 # Turns (画像, 90度回転) until one says something: each new picture is kept by the next turn's
 # step, so the room runs out within a few dozen.
-vk_e2e_shot turn-0
+# Each turn is waited for on the screen (its picture shown, the program idle) before the next.
+shown turn-0
 turns=0
-while ! box_now; do
+while :; do
   [ $turns -lt 60 ] || vk_e2e_fail "60 turns and memory never ran short (cap $cap KB, now $(vsz) KB)"
   turns=$((turns + 1))
   vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" command "$frame" 32774
-  sleep 0.5
-  vk_e2e_idle "$frame" 0.3
-  box_now && break
-  vk_e2e_shot "turn-$turns"
-  rm -f "$VK_E2E_OUT/turn-$((turns - 2)).png"
+  shown=0
+  settle "turn-$turns" other "turn-$((turns - 1))" || shown=$?
+  [ $shown = 2 ] && vk_e2e_fail "turn $turns neither showed nor said anything"
+  # A box that came with the picture stands by the time the program is idle.
+  if [ $shown = 1 ] || box_now; then break; fi
+  rm -f "$VK_E2E_OUT/turn-$((turns - 2)).png" "$VK_E2E_OUT/turn-$((turns - 2))"-*.png
 done
 vk_e2e_log "turn $turns found memory short: $VK_BOX_TEXT"
 vk_e2e_shot memory-short
 vk_e2e_expect_text 'メモリが不足したため、この頁の「元に戻す」の記録を破棄しました。'
 vk_e2e_press "$VK_BOX" 1
-vk_e2e_idle "$frame"
-vk_e2e_shot turned
-same_area turned "turn-$((turns - 1))" && vk_e2e_fail "the turn that gave up the undo steps did not turn the picture"
-[ "$(undo_on)" = 1 ] || vk_e2e_fail "the turn that gave up the older steps left none to undo it"
+shown=0
+settle turned other "turn-$((turns - 1))" || shown=$?
+[ $shown = 1 ] && vk_e2e_fail "after the turn that gave up the undo steps: $VK_BOX_TEXT"
+[ $shown = 0 ] || vk_e2e_fail "the turn that gave up the undo steps did not turn the picture"
+vk_e2e_until_is "the undo button after the turn that gave up the older steps is" 1 undo_on
 
 # Ctrl+Z: the picture before that turn, with no room for another picture needed; then nothing
 # further to undo. Ctrl+Y: the turned one again.
 vk_e2e_key ctrl+z
-sleep 0.5
-vk_e2e_idle "$frame"
-box_now && vk_e2e_fail "undo says: $VK_BOX_TEXT"
-vk_e2e_shot undone
-same_area undone "turn-$((turns - 1))" || vk_e2e_fail "undo did not bring the picture before the turn back"
-[ "$(undo_on)" = 0 ] || vk_e2e_fail "an older undo step is left"
+shown=0
+settle undone same "turn-$((turns - 1))" || shown=$?
+[ $shown = 1 ] && vk_e2e_fail "undo says: $VK_BOX_TEXT"
+[ $shown = 0 ] || vk_e2e_fail "undo did not bring the picture before the turn back"
+vk_e2e_until_is "the undo button after the undo is" 0 undo_on
 vk_e2e_key ctrl+y
-sleep 0.5
-vk_e2e_idle "$frame"
-box_now && vk_e2e_fail "redo says: $VK_BOX_TEXT"
-vk_e2e_shot redone
-same_area redone turned || vk_e2e_fail "redo did not bring the turned picture back"
+shown=0
+settle redone same turned || shown=$?
+[ $shown = 1 ] && vk_e2e_fail "redo says: $VK_BOX_TEXT"
+[ $shown = 0 ] || vk_e2e_fail "redo did not bring the turned picture back"
 
 # Ctrl+S: saved as JPEG at its own size, turned as the page shows it.
 vk_e2e_key ctrl+s

@@ -154,11 +154,14 @@ int DlgImg::InitialDrawing()
     if (visible) SetRedraw(FALSE);
     int rc = theCmnImg.ShowOnDra(dra, img, ici.iModeSca, ici.lScaNum, ici.lScaDen);
     // Laid out once more at the new scale: a fit leaves the area short of the scroll bars it
-    // needed at 1:1 and no longer shows.
+    // needed at 1:1 and no longer shows. An area already in its place (its bars included) is
+    // laid out for the picture: moved there again it would only repaint its frame and bars.
     CRect client;
     GetClientRect(&client);
     CRect area = GetDraRect(client.Width(), client.Height());
-    if (rc == VKE_OK) rc = VkeDraMove(dra, &area, nullptr);
+    RECT now = {};
+    if (rc == VKE_OK && (VkeDraGetDraRect(dra, &now) != VKE_OK || !::EqualRect(&now, &area)))
+        rc = VkeDraMove(dra, &area, nullptr);
     int h = 0, v = 0;
     // A position outside the drawing (-13) is still converted; the scroll clamps it.
     if (rc == VKE_OK && VkeDraHDraPosToHScrPos(dra, &h, ici.iPosX) != VKE_ERR_ARG &&
