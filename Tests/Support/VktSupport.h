@@ -181,6 +181,22 @@ std::string VktLongFullPath(const std::string& path);
 // in small letters (single-byte letters only; a trail byte may be a letter).
 std::vector<std::string> VktPathSpellings(const std::string& path);
 
+// A settings key written as text, the field it is read into and the value the field must hold
+// after the reading: each row is written with put, then read is called once and every field checked.
+struct VktIniRow {
+    const char* key;
+    const char* text;
+    int* field;
+    int expected;
+};
+template <size_t N, class Put, class Read>
+void VktCheckIniRows(const VktIniRow (&rows)[N], Put put, Read read)
+{
+    for (const VktIniRow& r : rows) put(r.key, r.text);
+    read();
+    for (const VktIniRow& r : rows) EXPECT_EQ(*r.field, r.expected) << r.key << "=" << r.text;
+}
+
 // A utility object allocated and initialised with the default parameters, tracing every
 // failure into a trace file that the test reads back.
 class VktSubFixture : public ::testing::Test {

@@ -210,38 +210,39 @@ DWORD AfxPlaceError(LPCSTR lpszPath, DWORD error)
     return ERROR_PATH_NOT_FOUND;
 }
 
-DWORD AfxCheckRead(LPCSTR lpszPath)
+// Opens a file that is there to be read, sharing it with every other program: 0 with *pFile set,
+// 0 with *pFile invalid when nothing is there, else why it cannot be read (a folder in its place,
+// a file another program holds, no right to read).
+static DWORD OpenToRead(LPCSTR lpszPath, HANDLE* pFile)
 {
-    if (!lpszPath) return ERROR_INVALID_PARAMETER;
+    *pFile = INVALID_HANDLE_VALUE;
     const DWORD attributes = ::GetFileAttributesA(lpszPath);
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         DWORD error = ::GetLastError();
         return IsAbsent(error) ? 0 : error;
     }
     if (attributes & FILE_ATTRIBUTE_DIRECTORY) return ERROR_DIRECTORY;
-    HANDLE h = ::CreateFileA(lpszPath, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) {
-        DWORD error = ::GetLastError();
-        return IsAbsent(error) ? 0 : error;
-    }
-    ::CloseHandle(h);
-    return 0;
+    *pFile = ::CreateFileA(lpszPath, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return *pFile == INVALID_HANDLE_VALUE ? ::GetLastError() : 0;
+}
+
+DWORD AfxCheckRead(LPCSTR lpszPath)
+{
+    if (!lpszPath) return ERROR_INVALID_PARAMETER;
+    HANDLE h = INVALID_HANDLE_VALUE;
+    const DWORD error = OpenToRead(lpszPath, &h);
+    if (h != INVALID_HANDLE_VALUE) ::CloseHandle(h);
+    return IsAbsent(error) ? 0 : error;
 }
 
 DWORD AfxReadWholeFile(LPCSTR lpszPath, std::string* pText)
 {
     if (!lpszPath || !pText) return ERROR_INVALID_PARAMETER;
     pText->clear();
-    const DWORD attributes = ::GetFileAttributesA(lpszPath);
-    if (attributes == INVALID_FILE_ATTRIBUTES) {
-        DWORD error = ::GetLastError();
-        return IsAbsent(error) ? 0 : error;
-    }
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return ERROR_DIRECTORY;
-    HANDLE h = ::CreateFileA(lpszPath, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return ::GetLastError();
+    HANDLE h = INVALID_HANDLE_VALUE;
+    const DWORD opened = OpenToRead(lpszPath, &h);
+    if (h == INVALID_HANDLE_VALUE) return opened;
     DWORD error = 0;
     char buffer[65536];
     for (;;) {

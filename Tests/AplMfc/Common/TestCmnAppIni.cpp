@@ -458,12 +458,7 @@ TEST_F(IniTest, AFileOfAnotherEncodingIsReadWholeOrSetAside)
 TEST_F(IniTest, SizesAndPlacesNoWindowCanUseComeBackUsable)
 {
     const RECT screen = CmnApp::ScreenRect();
-    const struct {
-        const char* key;
-        const char* text;
-        int* field;
-        int expected;
-    } rows[] = {
+    const VktIniRow rows[] = {
         {"LscFii_iWidthTmnImg", "2147483647", &theCmnAppInf.lscFii.iWidthTmnImg, 100},
         {"LscFii_iHeightTmnImg", "1025", &theCmnAppInf.lscFii.iHeightTmnImg, 100},
         {"LscFii_iWidthLstCol_1", "2147483647", &theCmnAppInf.lscFii.iWidthLstCol[0], 120},
@@ -473,9 +468,7 @@ TEST_F(IniTest, SizesAndPlacesNoWindowCanUseComeBackUsable)
         {"rctWindow_top", "5000", reinterpret_cast<int*>(&theCmnAppInf.rctWindow.top), int(screen.bottom) - 240},
         {"rctWindow_bottom", "4000", reinterpret_cast<int*>(&theCmnAppInf.rctWindow.bottom), int(screen.bottom)},
     };
-    for (const auto& r : rows) Put(r.key, r.text);
-    ReadAll();
-    for (const auto& r : rows) EXPECT_EQ(*r.field, r.expected) << r.key << "=" << r.text;
+    VktCheckIniRows(rows, [this](const char* key, const char* text) { Put(key, text); }, [this] { ReadAll(); });
     EndLsc();
 }
 

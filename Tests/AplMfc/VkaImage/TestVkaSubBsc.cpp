@@ -374,12 +374,7 @@ TEST(VkaBatchTest, ResultsCombineAsTheOpeningsGo)
 TEST_F(VkaTest, PanelsAndTheOptionsDialogOfTheSettingsComeUpOnTheScreen)
 {
     const RECT screen = CmnApp::ScreenRect();
-    const struct {
-        const char* key;
-        const char* text;
-        int* field;
-        int expected;
-    } rows[] = {
+    const VktIniRow rows[] = {
         {"BriDlb_1_cx", "2147483647", reinterpret_cast<int*>(&theAppInf.sizBriDlb[0].cx), 0},
         {"BriDlb_2_cy", "3000", reinterpret_cast<int*>(&theAppInf.sizBriDlb[1].cy), 0},
         {"BriDlb_3_cx", "250", reinterpret_cast<int*>(&theAppInf.sizBriDlb[2].cx), 250},
@@ -389,9 +384,7 @@ TEST_F(VkaTest, PanelsAndTheOptionsDialogOfTheSettingsComeUpOnTheScreen)
         {"rctDlgSetOpt_top", "2147483000", reinterpret_cast<int*>(&theAppInf.rctDlgSetOpt.top), int(screen.bottom) - 647},
         {"rctDlgSetOpt_bottom", "2147483647", reinterpret_cast<int*>(&theAppInf.rctDlgSetOpt.bottom), int(screen.bottom)},
     };
-    for (const auto& r : rows) Put(r.key, r.text);
-    app->ReadIni();
-    for (const auto& r : rows) EXPECT_EQ(*r.field, r.expected) << r.key << "=" << r.text;
+    VktCheckIniRows(rows, [this](const char* key, const char* text) { Put(key, text); }, [this] { app->ReadIni(); });
     // Wider than the screen: none, so the dialog comes up at its own size over the frame.
     Put("rctDlgSetOpt_right", std::to_string(screen.right + 1).c_str());
     app->ReadIni();
