@@ -235,6 +235,56 @@ TEST_F(PreviewTest, ZoomStepsAndAClick)
     ExpectRestored();
 }
 
+// The bar by real keys, as a dialog's buttons: Tab and Shift+Tab walk the page and the enabled
+// buttons in one ring, the focus shown; an access key presses its enabled button, with Alt or
+// alone, from the page or from a button; the page has the keyboard after a page turn, and the
+// window that had it before has it after the preview.
+TEST_F(PreviewTest, TheBarAnswersKeysAsADialogs)
+{
+    CPreviewView* preview = Start();
+    ASSERT_NE(preview, nullptr);
+    Idle();
+    // "前頁" and "縮小" are greyed on the first page, not zoomed.
+    const HWND ring[] = {BarButton(AFX_ID_PREVIEW_PRINT),   BarButton(AFX_ID_PREVIEW_NEXT),
+                         BarButton(AFX_ID_PREVIEW_NUMPAGE), BarButton(AFX_ID_PREVIEW_ZOOMIN),
+                         BarButton(AFX_ID_PREVIEW_CLOSE),   preview->m_hWnd};
+    for (HWND next : ring) {
+        Xdotool("key Tab");
+        EXPECT_EQ(::GetFocus(), next);
+    }
+    Xdotool("key shift+Tab");
+    EXPECT_EQ(::GetFocus(), BarButton(AFX_ID_PREVIEW_CLOSE));
+    EXPECT_EQ(::SendMessageA(BarButton(AFX_ID_PREVIEW_CLOSE), WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS, 0);
+    Xdotool("key shift+Tab shift+Tab");
+    EXPECT_EQ(::GetFocus(), BarButton(AFX_ID_PREVIEW_NUMPAGE));
+
+    Xdotool("key n"); // from the button
+    EXPECT_EQ(preview->GetCurrentPage(), 2u);
+    EXPECT_EQ(::GetFocus(), preview->m_hWnd);
+    Idle();
+    Xdotool("key alt+v"); // from the page
+    EXPECT_EQ(preview->GetCurrentPage(), 1u);
+    Idle();
+    Xdotool("key v"); // greyed
+    EXPECT_EQ(preview->GetCurrentPage(), 1u);
+    Xdotool("key i");
+    EXPECT_EQ(preview->GetZoomState(), CPreviewView::ZOOM_MIDDLE);
+    Idle();
+    Xdotool("key alt+u");
+    EXPECT_EQ(preview->GetZoomState(), CPreviewView::ZOOM_OUT);
+    Idle();
+    Xdotool("key alt+c");
+    ExpectRestored();
+
+    // Closed from its own button, by its letter.
+    ASSERT_NE(Start(), nullptr);
+    Idle();
+    Xdotool("key shift+Tab");
+    EXPECT_EQ(::GetFocus(), BarButton(AFX_ID_PREVIEW_CLOSE));
+    Xdotool("key c");
+    ExpectRestored();
+}
+
 // The bar's Close, its command, Escape and closing the frame all end the preview alone.
 TEST_F(PreviewTest, EveryWayOutEndsThePreviewOnly)
 {
