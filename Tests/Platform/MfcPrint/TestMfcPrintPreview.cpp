@@ -235,12 +235,28 @@ TEST_F(PreviewTest, ZoomStepsAndAClick)
     ExpectRestored();
 }
 
-// The bar by real keys, as a dialog's buttons: Tab and Shift+Tab walk the page and the enabled
+// The bar by keys, as a dialog's buttons: Tab and Shift+Tab walk the page and the enabled
 // buttons in one ring, the focus shown; an access key presses its enabled button, with Alt or
 // alone, from the page or from a button; the page has the keyboard after a page turn, and the
-// window that had it before has it after the preview.
+// window that had it before has it after the preview. (The keys are posted as TranslateMessage
+// hands them on: xdotool, a Unix program started from here while the preview holds its printer
+// DC, leaves this process without printers; the end-to-end test presses real keys.)
 TEST_F(PreviewTest, TheBarAnswersKeysAsADialogs)
 {
+    auto tab = [](bool shift) {
+        BYTE keys[256] = {};
+        ::GetKeyboardState(keys);
+        keys[VK_SHIFT] = shift ? 0x80 : 0;
+        ::SetKeyboardState(keys);
+        ::PostMessageA(::GetFocus(), WM_KEYDOWN, VK_TAB, 1);
+        PumpPending();
+        keys[VK_SHIFT] = 0;
+        ::SetKeyboardState(keys);
+    };
+    auto letter = [](char ch, bool alt) {
+        ::PostMessageA(::GetFocus(), alt ? WM_SYSCHAR : WM_CHAR, static_cast<WPARAM>(ch), alt ? (1 << 29) | 1 : 1);
+        PumpPending();
+    };
     CPreviewView* preview = Start();
     ASSERT_NE(preview, nullptr);
     Idle();
@@ -249,39 +265,40 @@ TEST_F(PreviewTest, TheBarAnswersKeysAsADialogs)
                          BarButton(AFX_ID_PREVIEW_NUMPAGE), BarButton(AFX_ID_PREVIEW_ZOOMIN),
                          BarButton(AFX_ID_PREVIEW_CLOSE),   preview->m_hWnd};
     for (HWND next : ring) {
-        Xdotool("key Tab");
+        tab(false);
         EXPECT_EQ(::GetFocus(), next);
     }
-    Xdotool("key shift+Tab");
+    tab(true);
     EXPECT_EQ(::GetFocus(), BarButton(AFX_ID_PREVIEW_CLOSE));
     EXPECT_EQ(::SendMessageA(BarButton(AFX_ID_PREVIEW_CLOSE), WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS, 0);
-    Xdotool("key shift+Tab shift+Tab");
+    tab(true);
+    tab(true);
     EXPECT_EQ(::GetFocus(), BarButton(AFX_ID_PREVIEW_NUMPAGE));
 
-    Xdotool("key n"); // from the button
+    letter('n', false); // from the button
     EXPECT_EQ(preview->GetCurrentPage(), 2u);
     EXPECT_EQ(::GetFocus(), preview->m_hWnd);
     Idle();
-    Xdotool("key alt+v"); // from the page
+    letter('v', true); // from the page
     EXPECT_EQ(preview->GetCurrentPage(), 1u);
     Idle();
-    Xdotool("key v"); // greyed
+    letter('v', false); // greyed
     EXPECT_EQ(preview->GetCurrentPage(), 1u);
-    Xdotool("key i");
+    letter('i', false);
     EXPECT_EQ(preview->GetZoomState(), CPreviewView::ZOOM_MIDDLE);
     Idle();
-    Xdotool("key alt+u");
+    letter('U', true);
     EXPECT_EQ(preview->GetZoomState(), CPreviewView::ZOOM_OUT);
     Idle();
-    Xdotool("key alt+c");
+    letter('c', true);
     ExpectRestored();
 
     // Closed from its own button, by its letter.
     ASSERT_NE(Start(), nullptr);
     Idle();
-    Xdotool("key shift+Tab");
+    tab(true);
     EXPECT_EQ(::GetFocus(), BarButton(AFX_ID_PREVIEW_CLOSE));
-    Xdotool("key c");
+    letter('c', false);
     ExpectRestored();
 }
 
