@@ -21,6 +21,7 @@ BEGIN_MESSAGE_MAP(CPreviewView, CScrollView)
     ON_WM_LBUTTONDOWN()
     ON_WM_KEYDOWN()
     ON_WM_GETDLGCODE()
+    ON_WM_DROPFILES()
     ON_MESSAGE(WM_PRINTCLIENT, &ThisClass::OnPrintClient)
     ON_COMMAND(AFX_ID_PREVIEW_CLOSE, &ThisClass::OnPreviewClose)
     ON_COMMAND(AFX_ID_PREVIEW_PRINT, &ThisClass::OnPreviewPrint)
@@ -488,6 +489,15 @@ BOOL CPreviewView::TakeBarKey(const MSG* pMsg)
     if (buttons.empty() || ::GetFocus() != (back ? buttons.front() : buttons.back())) return FALSE;
     FocusWithCue(m_hWnd);
     return TRUE;
+}
+
+// Files dropped on the preview are the view's it stands for (which took them before it).
+void CPreviewView::OnDropFiles(HDROP hDropInfo)
+{
+    if (m_pOrigView && m_pOrigView->m_hWnd && (m_pOrigView->GetExStyle() & WS_EX_ACCEPTFILES))
+        m_pOrigView->SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(hDropInfo));
+    else
+        ::DragFinish(hDropInfo);
 }
 
 // ---- The bar's commands ----

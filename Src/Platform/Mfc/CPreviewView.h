@@ -3,9 +3,10 @@
 // bars) by its bar, a click or the keys: PgUp, PgDn, Home and End turn the pages, Escape ends
 // the preview. The bar's buttons answer the keys as a dialog's do: an access key (Alt and the
 // letter, or the letter alone) presses its button, and Tab and Shift+Tab walk the page and the
-// buttons in one ring, the focus shown. The frame's status pane shows the pages shown. CView::DoPrintPreview makes it;
-// it ends through its view's OnEndPrintPreview and owns the job's print information, its DC
-// and the frame's saved state until then.
+// buttons in one ring, the focus shown. Files dropped on it go to the view it stands for, when
+// that view takes drops. The frame's status pane shows the pages shown. CView::DoPrintPreview
+// makes it; it ends through its view's OnEndPrintPreview and owns the job's print information,
+// its DC and the frame's saved state until then.
 #pragma once
 #include "CScrollView.h"
 #include <vector>
@@ -81,6 +82,7 @@ protected:
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg UINT OnGetDlgCode() { return DLGC_WANTARROWS | DLGC_WANTALLKEYS; }
+    afx_msg void OnDropFiles(HDROP hDropInfo);
     afx_msg void OnPreviewClose();
     afx_msg void OnPreviewPrint();
     afx_msg void OnNextPage();

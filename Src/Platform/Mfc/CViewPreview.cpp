@@ -97,6 +97,8 @@ BOOL CView::DoPrintPreview(UINT nIDResource, CView* pPrintView, const CRuntimeCl
     if (!pView->Create(nullptr, nullptr, WS_CHILD | WS_BORDER, CRect(0, 0, 0, 0), pFrame, 0, &context))
         return FALSE; // the object is gone
     pView->m_pOrigView = this;
+    // It takes the drops this view takes, in its place.
+    if (GetExStyle() & WS_EX_ACCEPTFILES) pView->DragAcceptFiles(TRUE);
     if (!pView->SetPrintView(pPrintView)) {
         pView->DestroyWindow();
         return FALSE;
