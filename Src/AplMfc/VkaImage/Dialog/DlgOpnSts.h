@@ -32,6 +32,11 @@ public:
     int IsAborted() const { return m_bAborted; }
 
 protected:
+    // The box has the keyboard while the batch runs (the main frame is disabled under it): the
+    // frame's menu keys and accelerators go on to the frame, which keeps what they ask for until
+    // the batch is over (CmnBusy); the rest stays the box's.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
     // Enter and Escape do not end it: only the batch's end does.
     void OnOK() override {}
     void OnCancel() override {}
@@ -46,6 +51,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Hands a key of the main frame's on to it; false leaves the key to the box.
+    bool HandToFrame(const MSG* msg);
     void Place();
     int SetValue(int slot, const char* text);
 
