@@ -3,7 +3,8 @@
 # after the print preview and after the batch print (一括印刷) of the three, the frame looks
 # pixel for pixel as it does once every window of it has been painted again, its panels, tool
 # bar and status bar showing something. The preview keeps the page's title and status line
-# while it shows, and once it is closed the frame is as it was before it. Then, on a large page,
+# while it shows, and once it is closed the frame is as it was before it; it works by keys alone
+# too (Tab over its buttons, their access keys, the keyboard back on the page after). Then, on a large page,
 # prints stopped on the printing status (Escape, "中止", Alt+F4) leave no PDF, and the print after
 # each (Ctrl+P, the operation panel's "印刷...", the batch print) comes out whole.
 source "$(dirname "$0")/VktE2e.sh"
@@ -112,6 +113,57 @@ vk_frame_of previewed
 n=$(vk_e2e_differ "$VK_E2E_OUT/printed-fresh-frame.png" "$VK_E2E_OUT/previewed-frame.png")
 [ "$n" = 0 ] || vk_e2e_fail "after the preview the frame differs from before it in $n pixels"
 vk_as_fresh previewed
+
+# The preview by keys alone, as a dialog: Tab shows the focus on its first button and walks its
+# buttons back round to the page; an access key presses its button, with Alt or alone (拡大 by
+# Alt+I, 縮小 by U); Alt+C (閉じる) ends it and the keyboard is the page's again.
+focused=$(vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" focus "$frame" | tr -d '\r')
+vk_e2e_key alt+f
+sleep 0.5
+vk_e2e_key v
+until=$((SECONDS + VK_E2E_TIMEOUT))
+until vk_e2e_children "$frame" | grep -q $'\t閉じる(&C)$'; do
+  [ $SECONDS -lt $until ] || vk_e2e_fail "no preview shows"
+  sleep 0.3
+done
+vk_e2e_idle "$frame"
+vk_focus() { vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" focus "$frame" | tr -d '\r' | cut -f1; }
+page=$(vk_focus)
+vk_e2e_key Tab
+vk_e2e_idle "$frame"
+vk_e2e_shot preview-focus
+[ "$(vk_focus)" = Button ] || vk_e2e_fail "Tab in the preview gave the keyboard to: $(vk_focus)"
+read -r bx by bw bh < <(vk_e2e_children "$frame" | awk -F'\t' '$1 == "Button" && $3 == "印刷(&P)..." { print $2; exit }')
+# The focus rectangle: dotted dark pixels inside the button, away from its border and text.
+n=$(convert "$VK_E2E_OUT/preview-focus.png" -crop "$((bw - 8))x2+$((bx + 4))+$((by + 3))" +repage -colorspace gray -threshold 50% -format '%[fx:round(w*h*(1-mean))]' info:)
+[ "$n" -gt 10 ] || vk_e2e_fail "the focused button shows no focus ($n dark pixels on its top edge)"
+tabs=1
+until [ "$(vk_focus)" = "$page" ]; do
+  [ $tabs -lt 10 ] || vk_e2e_fail "Tab never came back to the preview's page"
+  vk_e2e_key Tab
+  tabs=$((tabs + 1))
+done
+vk_e2e_idle "$frame"
+vk_e2e_shot preview-out
+vk_e2e_key alt+i
+vk_e2e_idle "$frame"
+vk_e2e_shot preview-in
+n=$(vk_e2e_differ "$VK_E2E_OUT/preview-out.png" "$VK_E2E_OUT/preview-in.png")
+[ "$n" -gt 1000 ] || vk_e2e_fail "Alt+I did not zoom the preview ($n pixels changed)"
+vk_e2e_key u
+vk_e2e_idle "$frame"
+vk_e2e_shot preview-back
+n=$(vk_e2e_differ "$VK_E2E_OUT/preview-out.png" "$VK_E2E_OUT/preview-back.png")
+[ "$n" = 0 ] || vk_e2e_fail "U did not zoom the preview out again ($n pixels differ)"
+vk_e2e_key alt+c
+until=$((SECONDS + 20))
+while vk_e2e_children "$frame" | grep -q $'\t閉じる(&C)$'; do
+  [ $SECONDS -lt $until ] || vk_e2e_fail "Alt+C did not close the preview"
+  sleep 0.3
+done
+vk_e2e_idle "$frame"
+[ "$(vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" focus "$frame" | tr -d '\r')" = "$focused" ] ||
+  vk_e2e_fail "after the preview the keyboard is in $(vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" focus "$frame"), not $focused"
 
 # The batch print: the three pages, then the frame whole again.
 vk_batch_print

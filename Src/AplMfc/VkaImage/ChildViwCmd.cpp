@@ -395,7 +395,9 @@ int ChildViw::SetupAll()
     if (theCmnSub.MsgBoxById(IDS_VKA_SETUP_ALL_ASK, MB_YESNO | MB_ICONQUESTION) != IDYES) return VKE_STOPPED;
     int failure = VKE_OK;
     for (DlgImg* page : ImgPages()) {
-        int rc = page->SetEud(14);
+        // A step only where the set-up changes something: an undo of nothing would be one more
+        // key to press, and a page's undo must bring back what it records.
+        int rc = page->SetupChanges() ? page->SetEud(14) : VKE_OK;
         if (rc == VKE_OK) rc = page->PageSetup();
         // Margins too wide do not hide an earlier other failure.
         if (rc != VKE_OK && (failure == VKE_OK || (failure == VKE_ERR_CUT && rc != VKE_ERR_CUT))) failure = rc;

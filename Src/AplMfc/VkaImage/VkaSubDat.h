@@ -106,6 +106,7 @@ struct Ici {
     int bFlpLr;  // flipped left to right
     int bOrnSet; // the paper orientation is settled
     int bFrmSet; // a cut frame was placed
+    int iImgVer; // which picture hImg is: a number of its own for each new one, kept by the undo steps
 };
 
 // One row of the open-information file, in its column order.

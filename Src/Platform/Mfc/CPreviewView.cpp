@@ -1,5 +1,6 @@
 #include "CPreviewView.h"
 #include "CCmdUI.h"
+#include "CDialogBar.h"
 #include "CFrameWnd.h"
 #include "CPaintDC.h"
 #include "CPreviewDC.h"
@@ -20,6 +21,7 @@ BEGIN_MESSAGE_MAP(CPreviewView, CScrollView)
     ON_WM_LBUTTONDOWN()
     ON_WM_KEYDOWN()
     ON_WM_GETDLGCODE()
+    ON_WM_DROPFILES()
     ON_MESSAGE(WM_PRINTCLIENT, &ThisClass::OnPrintClient)
     ON_COMMAND(AFX_ID_PREVIEW_CLOSE, &ThisClass::OnPreviewClose)
     ON_COMMAND(AFX_ID_PREVIEW_PRINT, &ThisClass::OnPreviewPrint)
@@ -53,6 +55,33 @@ void AddHalves(int a, int b, int c, int d, int& rNum, int& rDen)
     }
     rNum = static_cast<int>(num);
     rDen = static_cast<int>(den);
+}
+
+UINT UpperAscii(UINT c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
+
+// The access key of a control's text (the character after a single "&"), in upper case; 0 when
+// it has none. The text is walked by characters: a trail byte is never taken for "&".
+UINT AccessKey(HWND hWnd)
+{
+    char text[128] = {};
+    ::GetWindowTextA(hWnd, text, sizeof(text));
+    for (const char* p = text; int n = AfxCharLen(p);) {
+        if (n == 1 && *p == '&') {
+            if (p[1] == '&') {
+                p += 2;
+                continue;
+            }
+            const unsigned char c = static_cast<unsigned char>(p[1]);
+            return c > ' ' && c < 0x80 ? UpperAscii(c) : 0;
+        }
+        p += n;
+    }
+    return 0;
+}
+
+bool IsPushButton(HWND hWnd)
+{
+    return (::SendMessageA(hWnd, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0;
 }
 
 // The format's %u, in turn, replaced by the numbers (the rest of the text as it is).
@@ -389,6 +418,86 @@ void CPreviewView::OnKeyDown(UINT nChar, UINT, UINT)
     case VK_RIGHT: OnScroll(SB_HORZ, SB_LINEDOWN); return;
     default: Default();
     }
+}
+
+// ---- The bar by keyboard ----
+
+std::vector<HWND> CPreviewView::BarButtons() const
+{
+    std::vector<HWND> buttons;
+    if (!m_pToolBar || !m_pToolBar->m_hWnd) return buttons;
+    for (HWND child = ::GetWindow(m_pToolBar->m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+        if ((::GetWindowLongA(child, GWL_STYLE) & WS_TABSTOP) && ::IsWindowVisible(child) && ::IsWindowEnabled(child))
+            buttons.push_back(child);
+    return buttons;
+}
+
+HWND CPreviewView::ButtonOfKey(UINT ch) const
+{
+    if (ch <= ' ' || ch >= 0x80) return nullptr;
+    const UINT key = UpperAscii(ch);
+    for (HWND button : BarButtons())
+        if (IsPushButton(button) && AccessKey(button) == key) return button;
+    return nullptr;
+}
+
+void CPreviewView::FocusWithCue(HWND hWnd)
+{
+    // The frame's windows show their focus from now on, as after any key in a dialog.
+    if (CWnd* pTop = GetTopLevelParent())
+        pTop->SendMessage(WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS | UISF_HIDEACCEL));
+    HWND bar = m_pToolBar ? m_pToolBar->m_hWnd : nullptr;
+    if (bar && ::GetParent(hWnd) == bar) {
+        // The bar's own dialog handling moves it, the default-button looks following.
+        ::SendMessageA(bar, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(hWnd), TRUE);
+        return;
+    }
+    // Back to the page: no button looks as the default one any more.
+    if (bar)
+        for (HWND child = ::GetWindow(bar, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+            if (::SendMessageA(child, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON)
+                ::SendMessageA(child, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    ::SetFocus(hWnd);
+}
+
+BOOL CPreviewView::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->hwnd == m_hWnd && ::GetKeyState(VK_CONTROL) >= 0) {
+        if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_TAB) {
+            std::vector<HWND> buttons = BarButtons();
+            if (!buttons.empty()) FocusWithCue(::GetKeyState(VK_SHIFT) < 0 ? buttons.back() : buttons.front());
+            return TRUE;
+        }
+        if (pMsg->message == WM_SYSCHAR || pMsg->message == WM_CHAR) {
+            // The page takes no characters: the letter alone is its button's, as on a dialog's button.
+            if (HWND button = ButtonOfKey(static_cast<UINT>(pMsg->wParam))) {
+                // As the button's own click tells its bar (the bar sends the command on).
+                ::SendMessageA(::GetParent(button), WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(button), BN_CLICKED),
+                               reinterpret_cast<LPARAM>(button));
+                return TRUE;
+            }
+        }
+    }
+    return CScrollView::PreTranslateMessage(pMsg);
+}
+
+BOOL CPreviewView::TakeBarKey(const MSG* pMsg)
+{
+    if (pMsg->message != WM_KEYDOWN || pMsg->wParam != VK_TAB || ::GetKeyState(VK_CONTROL) < 0) return FALSE;
+    std::vector<HWND> buttons = BarButtons();
+    const bool back = ::GetKeyState(VK_SHIFT) < 0;
+    if (buttons.empty() || ::GetFocus() != (back ? buttons.front() : buttons.back())) return FALSE;
+    FocusWithCue(m_hWnd);
+    return TRUE;
+}
+
+// Files dropped on the preview are the view's it stands for (which took them before it).
+void CPreviewView::OnDropFiles(HDROP hDropInfo)
+{
+    if (m_pOrigView && m_pOrigView->m_hWnd && (m_pOrigView->GetExStyle() & WS_EX_ACCEPTFILES))
+        m_pOrigView->SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(hDropInfo));
+    else
+        ::DragFinish(hDropInfo);
 }
 
 // ---- The bar's commands ----

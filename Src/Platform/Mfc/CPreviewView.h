@@ -1,9 +1,12 @@
 // The print preview: a window in its frame's pane that shows the printed view's pages as they
 // will print, one or two at a time on grey ground, scaled to the window or zoomed (with scroll
 // bars) by its bar, a click or the keys: PgUp, PgDn, Home and End turn the pages, Escape ends
-// the preview. The frame's status pane shows the pages shown. CView::DoPrintPreview makes it;
-// it ends through its view's OnEndPrintPreview and owns the job's print information, its DC
-// and the frame's saved state until then.
+// the preview. The bar's buttons answer the keys as a dialog's do: an access key (Alt and the
+// letter, or the letter alone) presses its button, and Tab and Shift+Tab walk the page and the
+// buttons in one ring, the focus shown. Files dropped on it go to the view it stands for, when
+// that view takes drops. The frame's status pane shows the pages shown. CView::DoPrintPreview
+// makes it; it ends through its view's OnEndPrintPreview and owns the job's print information,
+// its DC and the frame's saved state until then.
 #pragma once
 #include "CScrollView.h"
 #include <vector>
@@ -57,6 +60,12 @@ public:
     void ClosePreview();
 
     void OnDraw(CDC* pDC) override;
+    // The page's keys for the bar: Tab and Shift+Tab to its first or last button, an access key
+    // (with Alt or alone) presses its button.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    // A key on one of the bar's buttons: Tab past the last one (Shift+Tab before the first) gives
+    // the keyboard back to the page. FALSE leaves the key to the bar's dialog handling.
+    BOOL TakeBarKey(const MSG* pMsg);
 
     CView* m_pOrigView = nullptr;               // the view that started the preview
     CView* m_pPrintView = nullptr;              // the view whose pages are shown
@@ -73,6 +82,7 @@ protected:
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg UINT OnGetDlgCode() { return DLGC_WANTARROWS | DLGC_WANTALLKEYS; }
+    afx_msg void OnDropFiles(HDROP hDropInfo);
     afx_msg void OnPreviewClose();
     afx_msg void OnPreviewPrint();
     afx_msg void OnNextPage();
@@ -103,6 +113,12 @@ private:
     void Render(HDC hDC);
     void RenderPage(HDC hDC, const CRect& paper, UINT nPage);
     void ShowPageText();
+    // The bar's enabled, visible tab stops in their order.
+    std::vector<HWND> BarButtons() const;
+    // The keyboard to a window of the preview (the page or a button), the focus shown.
+    void FocusWithCue(HWND hWnd);
+    // The bar's enabled button whose access key is ch; null when none.
+    HWND ButtonOfKey(UINT ch) const;
 
     UINT m_nCurrentPage = 1;
     UINT m_nPages = 1;

@@ -15,13 +15,31 @@
 #include <algorithm>
 
 namespace {
+// The preview shown in the frame's pane, or null.
+CPreviewView* PreviewIn(CFrameWnd* pFrame)
+{
+    HWND pane = pFrame ? ::GetDlgItem(pFrame->m_hWnd, AFX_IDW_PANE_FIRST) : nullptr;
+    return DYNAMIC_DOWNCAST(CPreviewView, CWnd::FromHandlePermanent(pane));
+}
+
 // The frame's WM_CLOSE during a preview: the preview ends, the frame stays.
 void ClosePreviewOf(CFrameWnd* pFrame)
 {
-    CPreviewView* pView = DYNAMIC_DOWNCAST(CPreviewView, CWnd::FromHandlePermanent(::GetDlgItem(pFrame->m_hWnd, AFX_IDW_PANE_FIRST)));
-    if (pView) pView->ClosePreview();
+    if (CPreviewView* pView = PreviewIn(pFrame)) pView->ClosePreview();
     else pFrame->m_lpfnCloseProc = nullptr;
 }
+
+// The preview's bar: a key on its buttons goes to the preview first (Tab at the ends of the
+// ring), then to the bar's dialog handling (Tab between the buttons, access keys, Space).
+class CPreviewBar : public CDialogBar {
+public:
+    BOOL PreTranslateMessage(MSG* pMsg) override
+    {
+        CPreviewView* pView = PreviewIn(GetParentFrame());
+        if (pView && pView->TakeBarKey(pMsg)) return TRUE;
+        return CDialogBar::PreTranslateMessage(pMsg);
+    }
+};
 
 // The preview's bar: the program's template when it has one, else the layer's own.
 BOOL CreatePreviewBar(CDialogBar* pBar, CFrameWnd* pFrame, UINT nIDResource)
@@ -79,11 +97,13 @@ BOOL CView::DoPrintPreview(UINT nIDResource, CView* pPrintView, const CRuntimeCl
     if (!pView->Create(nullptr, nullptr, WS_CHILD | WS_BORDER, CRect(0, 0, 0, 0), pFrame, 0, &context))
         return FALSE; // the object is gone
     pView->m_pOrigView = this;
+    // It takes the drops this view takes, in its place.
+    if (GetExStyle() & WS_EX_ACCEPTFILES) pView->DragAcceptFiles(TRUE);
     if (!pView->SetPrintView(pPrintView)) {
         pView->DestroyWindow();
         return FALSE;
     }
-    CDialogBar* pBar = new CDialogBar;
+    CDialogBar* pBar = new CPreviewBar;
     if (!CreatePreviewBar(pBar, pFrame, nIDResource)) {
         delete pBar;
         pPrintView->OnEndPrinting(pView->m_pPreviewDC, pView->m_pPreviewInfo);

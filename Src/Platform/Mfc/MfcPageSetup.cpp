@@ -222,6 +222,24 @@ void FreeWide(HGLOBAL given, HGLOBAL answered)
     if (given && given != answered && ::GlobalFlags(given) != GMEM_INVALID_HANDLE) ::GlobalFree(given);
 }
 
+// The device mode's orientation made the one of the paper the dialog showed at OK (ptPaperSize
+// is the paper as it lies): Wine's dialog hands back a printer chosen through its "Printer..."
+// button with that printer's own orientation, whatever it shows. A paper whose natural shape is
+// wide (its width and length in the mode) lies landscape when it shows tall.
+void KeepShownOrientation(HGLOBAL mode, POINT paper)
+{
+    Locked block(mode);
+    if (!block.Bytes() || block.Size() < offsetof(DEVMODEA, dmScale) || paper.x <= 0 || paper.y <= 0 ||
+        paper.x == paper.y)
+        return;
+    DEVMODEA* dm = reinterpret_cast<DEVMODEA*>(block.Bytes());
+    if (!(dm->dmFields & DM_ORIENTATION)) return;
+    const DWORD sizes = DM_PAPERWIDTH | DM_PAPERLENGTH;
+    const bool wide = (dm->dmFields & sizes) == sizes && dm->dmPaperWidth > dm->dmPaperLength;
+    const bool landscape = (paper.x > paper.y) != wide;
+    dm->dmOrientation = landscape ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
+}
+
 } // namespace
 
 BOOL AfxPageSetupDlg(PAGESETUPDLGA* psd)
@@ -250,6 +268,7 @@ BOOL AfxPageSetupDlg(PAGESETUPDLGA* psd)
             psd->rtMargin = w.rtMargin;
             if (names) psd->hDevNames = Refill(psd->hDevNames, names);
             if (mode) psd->hDevMode = Refill(psd->hDevMode, mode);
+            if (mode && !(w.Flags & PSD_RETURNDEFAULT)) KeepShownOrientation(psd->hDevMode, w.ptPaperSize);
         } else {
             if (names) ::GlobalFree(names);
             if (mode) ::GlobalFree(mode);

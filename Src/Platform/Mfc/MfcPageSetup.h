@@ -8,7 +8,8 @@
 
 // As PageSetupDlgA. On success the device-names and device-mode blocks the record held are
 // rewritten in place (same handles); blocks it did not hold are new ANSI blocks of the caller's.
-// On failure the record's blocks are left as they were. CommDlgExtendedError tells why it failed.
+// The device mode's orientation is the one of the paper the dialog showed at OK. On failure the
+// record's blocks are left as they were. CommDlgExtendedError tells why it failed.
 BOOL AfxPageSetupDlg(PAGESETUPDLGA* psd);
 
 // Wide copies of ANSI device blocks and back (new GMEM_MOVEABLE blocks; null when the block is

@@ -372,7 +372,8 @@ TEST_F(BusyTest, TheFramesMenusWaitForABatch)
     EXPECT_EQ(watch.Opened(), 1);
 }
 
-// Another program's copy and a drop while the print preview stands wait for its end.
+// Another program's copy and a drop while the print preview stands wait for its end, a drop on
+// the preview itself too (it takes drops as the pages it stands for do).
 TEST_F(BusyTest, CopiesAndDropsWaitForThePrintPreview)
 {
     theAppInf.poi.pri.bOmtDlgPrt = 1;
@@ -386,13 +387,16 @@ TEST_F(BusyTest, CopiesAndDropsWaitForThePrintPreview)
     VktMsgBox none({IDOK, IDOK});
     CopyBitmapElsewhere();
     Drop(page->m_hWnd, {Picture("dropped.bmp", 20)});
+    const HWND preview = ::GetDlgItem(main->m_hWnd, AFX_IDW_PANE_FIRST);
+    EXPECT_TRUE(::GetWindowLongPtrA(preview, GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
+    Drop(preview, {Picture("on-preview.bmp", 22)});
     VktPump(300);
     int pages = -1;
     view->GetPageCnt(&pages);
     EXPECT_EQ(pages, 1) << "opened under the preview";
     main->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
-    VktPumpUntil([&] { return Count() == 3; }, 10000);
-    EXPECT_EQ(Count(), 3) << "the copy and the drop after the preview";
+    VktPumpUntil([&] { return Count() == 4; }, 10000);
+    EXPECT_EQ(Count(), 4) << "the copy and the drops after the preview";
     EXPECT_EQ(theCmnBusy.Count(), 0);
     EXPECT_EQ(none.Count(), 0) << none.Seen()[0].text;
 }

@@ -183,7 +183,7 @@ TEST_F(OpnTest, UndoPutsTheImageAndItsScaleBackAndRedoTheChange)
     EXPECT_EQ(img.iHeight, 32);
     EXPECT_EQ(page->GetIci()->lScaNum, 1);
     EXPECT_EQ(page->GetIci()->lScaDen, 2);
-    EXPECT_EQ(page->GetModifiedFlag(), 1);
+    EXPECT_EQ(page->GetModifiedFlag(), 0) << "the picture as opened again";
     int num = 0, den = 0;
     VkeDraGetScale(page->GetDra(), &num, &den);
     EXPECT_EQ(num * 2, den) << "the drawing area shows the restored scale";
@@ -196,6 +196,7 @@ TEST_F(OpnTest, UndoPutsTheImageAndItsScaleBackAndRedoTheChange)
     ASSERT_EQ(VkeSubEditRdo(sub, page->m_hWnd, page->GetEui()), VKE_OK);
     EXPECT_EQ(img.iWidth, 20);
     EXPECT_EQ(img.iHeight, 40);
+    EXPECT_EQ(page->GetModifiedFlag(), 1);
     EXPECT_EQ(Traced("OnVkeWmEudDat"), 0);
 }
 

@@ -350,6 +350,50 @@ TEST_F(PrtPageTest, ABatchPrintsEveryPageAndClosesThePrintedUnlockedOnes)
     ListJobs(jobs);
 }
 
+// "頁設定 全画像適用" keeps an undo step only on a page whose set-up it changes; undoing one leaves
+// a picture that never changed unchanged (no question at the exit), and an undo back to the
+// picture as opened or saved leaves the page unchanged too, a redo changed again.
+TEST_F(PrtPageTest, TheSetUpForAllKeepsAStepOnlyForAChangeAndItsUndoChangesNoPicture)
+{
+    ASSERT_EQ(OpenJobs(3).size(), 3u);
+    auto undoable = [this](int index) {
+        int available = -1;
+        VkeSubGetEditUndFlag(theCmnAppInf.pSub, View()->GetImgPage(index)->GetEui(), &available);
+        return available;
+    };
+    auto setupAll = [this] {
+        VktMsgBox answer({IDYES});
+        Command(ID_VKA_SETUP_ALL);
+        VktPump(100);
+        EXPECT_EQ(answer.Count(), 1);
+    };
+    // The same set-up as every page's: no step.
+    setupAll();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(undoable(i), 0) << i;
+    // Other margins, as the current page's set-up leaves them: a step on each other page, no page
+    // changed, nor after its undo.
+    theCmnAppInf.rctPrintMargin = RECT{1500, 1500, 1500, 1500};
+    setupAll();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(undoable(i), i < 2 ? 1 : 0) << i;
+        EXPECT_EQ(View()->GetImgPage(i)->GetIci()->rctMargin.left, 1500) << i;
+    }
+    View()->SetCurSel(0);
+    DlgImg* page = View()->GetImgPage(0);
+    page->SetFocusDra();
+    Command(ID_EDIT_UNDO);
+    EXPECT_EQ(page->GetIci()->rctMargin.left, 1000);
+    EXPECT_EQ(page->GetModifiedFlag(), 0);
+    // A turn changes the picture; its undo brings the picture as opened back, its redo the turn.
+    page->SetFocusDra();
+    Command(ID_VKA_IMG_ROT_90);
+    EXPECT_EQ(page->GetModifiedFlag(), 1);
+    Command(ID_EDIT_UNDO);
+    EXPECT_EQ(page->GetModifiedFlag(), 0);
+    Command(ID_EDIT_REDO);
+    EXPECT_EQ(page->GetModifiedFlag(), 1);
+}
+
 // Stop on the printing status of the batch's second page ends the batch without a word: the
 // first page printed and closed, the stopped one (not printed) and the third stay open.
 TEST_F(PrtPageTest, StopOnAPagesStatusEndsTheBatchQuietlyAndLeavesThatPageOpen)

@@ -129,6 +129,47 @@ TEST_F(PrintDialogTest, PageSetupDefaultsAndTheShownDialog)
     thePrintApp.SelectPrinter(shown.m_psd.hDevNames, shown.m_psd.hDevMode); // the dialog may replace them
 }
 
+// Landscape chosen in the page set-up, then another printer through its "Printer..." button: the
+// orientation the dialog shows at OK is the one handed back, in the device mode and the paper.
+TEST_F(PrintDialogTest, PageSetupKeepsTheShownOrientationAcrossAPrinterChange)
+{
+    ASSERT_TRUE(thePrintApp.GetPrinterDeviceDefaults(nullptr));
+    CPageSetupDialog setup(PSD_MARGINS | PSD_INHUNDREDTHSOFMILLIMETERS);
+    setup.m_psd.hDevNames = thePrintApp.DevNames();
+    setup.m_psd.hDevMode = thePrintApp.DevMode();
+    int shown = -1; // 1: landscape checked at OK
+    WhenDialogShows([&shown](HWND dialog) {
+        ::SendMessageA(::GetDlgItem(dialog, rad2), BM_CLICK, 0, 0);
+        WhenNewDialogShows(dialog, [dialog, &shown](HWND printers) {
+            HWND box = ::GetDlgItem(printers, cmb4);
+            int other = static_cast<int>(::SendMessageA(box, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                                         reinterpret_cast<LPARAM>("Refuse")));
+            ::SendMessageA(box, CB_SETCURSEL, static_cast<WPARAM>(other), 0);
+            ::SendMessageA(printers, WM_COMMAND, MAKEWPARAM(cmb4, CBN_SELCHANGE), reinterpret_cast<LPARAM>(box));
+            ::PostMessageA(printers, WM_COMMAND, IDOK, 0);
+            AfterStart([dialog, &shown] {
+                shown = ::IsDlgButtonChecked(dialog, rad2) == BST_CHECKED ? 1 : 0;
+                ::PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+            });
+        });
+        ::PostMessageA(::GetDlgItem(dialog, psh3), BM_CLICK, 0, 0);
+    });
+    ASSERT_EQ(setup.DoModal(), IDOK);
+    CString device;
+    EXPECT_TRUE(AfxGetDevNames(setup.m_psd.hDevNames, nullptr, &device, nullptr));
+    EXPECT_EQ(std::string(device), "Refuse");
+    EXPECT_EQ(shown, 1);
+    const DEVMODEA* mode = static_cast<const DEVMODEA*>(::GlobalLock(setup.m_psd.hDevMode));
+    ASSERT_NE(mode, nullptr);
+    EXPECT_EQ(mode->dmOrientation, DMORIENT_LANDSCAPE);
+    ::GlobalUnlock(setup.m_psd.hDevMode);
+    EXPECT_GT(setup.m_psd.ptPaperSize.x, setup.m_psd.ptPaperSize.y);
+    // The dialog rewrote the application's blocks: its printer is the default one again.
+    CPageSetupDialog defaults(PSD_RETURNDEFAULT | PSD_INHUNDREDTHSOFMILLIMETERS);
+    ASSERT_EQ(defaults.DoModal(), IDOK);
+    thePrintApp.SelectPrinter(defaults.m_psd.hDevNames, defaults.m_psd.hDevMode);
+}
+
 // The page-setup dialog runs through its wide version: the device blocks go there and back whole,
 // Shift-JIS names and the driver's own bytes included; a damaged block converts to nothing.
 TEST_F(PrintDialogTest, DeviceBlocksCrossToTheWideDialogAndBackWhole)

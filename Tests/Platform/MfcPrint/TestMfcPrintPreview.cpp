@@ -235,6 +235,73 @@ TEST_F(PreviewTest, ZoomStepsAndAClick)
     ExpectRestored();
 }
 
+// The bar by keys, as a dialog's buttons: Tab and Shift+Tab walk the page and the enabled
+// buttons in one ring, the focus shown; an access key presses its enabled button, with Alt or
+// alone, from the page or from a button; the page has the keyboard after a page turn, and the
+// window that had it before has it after the preview. (The keys are posted as TranslateMessage
+// hands them on: xdotool, a Unix program started from here while the preview holds its printer
+// DC, leaves this process without printers; the end-to-end test presses real keys.)
+TEST_F(PreviewTest, TheBarAnswersKeysAsADialogs)
+{
+    auto tab = [](bool shift) {
+        BYTE keys[256] = {};
+        ::GetKeyboardState(keys);
+        keys[VK_SHIFT] = shift ? 0x80 : 0;
+        ::SetKeyboardState(keys);
+        ::PostMessageA(::GetFocus(), WM_KEYDOWN, VK_TAB, 1);
+        PumpPending();
+        keys[VK_SHIFT] = 0;
+        ::SetKeyboardState(keys);
+    };
+    auto letter = [](char ch, bool alt) {
+        ::PostMessageA(::GetFocus(), alt ? WM_SYSCHAR : WM_CHAR, static_cast<WPARAM>(ch), alt ? (1 << 29) | 1 : 1);
+        PumpPending();
+    };
+    CPreviewView* preview = Start();
+    ASSERT_NE(preview, nullptr);
+    Idle();
+    // "前頁" and "縮小" are greyed on the first page, not zoomed.
+    const HWND ring[] = {BarButton(AFX_ID_PREVIEW_PRINT),   BarButton(AFX_ID_PREVIEW_NEXT),
+                         BarButton(AFX_ID_PREVIEW_NUMPAGE), BarButton(AFX_ID_PREVIEW_ZOOMIN),
+                         BarButton(AFX_ID_PREVIEW_CLOSE),   preview->m_hWnd};
+    for (HWND next : ring) {
+        tab(false);
+        EXPECT_EQ(::GetFocus(), next);
+    }
+    tab(true);
+    EXPECT_EQ(::GetFocus(), BarButton(AFX_ID_PREVIEW_CLOSE));
+    EXPECT_EQ(::SendMessageA(BarButton(AFX_ID_PREVIEW_CLOSE), WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS, 0);
+    tab(true);
+    tab(true);
+    EXPECT_EQ(::GetFocus(), BarButton(AFX_ID_PREVIEW_NUMPAGE));
+
+    letter('n', false); // from the button
+    EXPECT_EQ(preview->GetCurrentPage(), 2u);
+    EXPECT_EQ(::GetFocus(), preview->m_hWnd);
+    Idle();
+    letter('v', true); // from the page
+    EXPECT_EQ(preview->GetCurrentPage(), 1u);
+    Idle();
+    letter('v', false); // greyed
+    EXPECT_EQ(preview->GetCurrentPage(), 1u);
+    letter('i', false);
+    EXPECT_EQ(preview->GetZoomState(), CPreviewView::ZOOM_MIDDLE);
+    Idle();
+    letter('U', true);
+    EXPECT_EQ(preview->GetZoomState(), CPreviewView::ZOOM_OUT);
+    Idle();
+    letter('c', true);
+    ExpectRestored();
+
+    // Closed from its own button, by its letter.
+    ASSERT_NE(Start(), nullptr);
+    Idle();
+    tab(true);
+    EXPECT_EQ(::GetFocus(), BarButton(AFX_ID_PREVIEW_CLOSE));
+    letter('c', false);
+    ExpectRestored();
+}
+
 // The bar's Close, its command, Escape and closing the frame all end the preview alone.
 TEST_F(PreviewTest, EveryWayOutEndsThePreviewOnly)
 {

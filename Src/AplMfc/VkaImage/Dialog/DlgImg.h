@@ -338,6 +338,10 @@ public:
     // (turned with the paper). 0 without an image or outside that mode; 1 without a printer DC;
     // -13 for margins that leave no room.
     virtual int PageSetup();
+    // Whether PageSetup would change the page: it has an image and its margins, its printer's
+    // blocks or (when it follows the paper) its orientation are not the application's. The
+    // current page takes the panel's values and the application's printer first (GetPoi).
+    bool SetupChanges();
     // The page's print-page record (GetPrintInfo) made for a job on the printer DC: the drawing
     // area's defaults, then the page's print values: header and page-number lines on or off,
     // their fonts (from the font texts; the defaults stay for an empty or bad text) and texts
@@ -598,6 +602,7 @@ private:
     int m_bDrm; // the draw memory was initialised
     int m_bInitImg;
     int m_bModified;
+    int m_iSavedVer; // the picture (its Ici number) the file holds as opened or saved; 0: none
     int m_bPasted;
     int m_bSaved;
     int m_bDeclined = 0; // the last save question was answered No

@@ -65,6 +65,7 @@ int DlgImg::OpenImageFile(const char* path, int pasted)
     if (rc != VKE_OK) theCmnImg.CloseImage(&adi.hImg);
     else rc = AttachDIB(adi); // takes the image
     if (rc != VKE_OK) return Fail("OpenImageFile", rc);
+    m_iSavedVer = pasted ? 0 : m_pIci->iImgVer;
     if (opened == VKE_OK && IsNamed()) AfxGetApp()->AddToRecentFileList(m_strPathName);
     return opened;
 }

@@ -27,6 +27,20 @@ long long Area(const RECT& r)
     return w > 0 && h > 0 ? w * h : 0;
 }
 
+// Whether two global blocks hold the same bytes (two null blocks do).
+bool SameBlock(HGLOBAL a, HGLOBAL b)
+{
+    if (!a || !b) return a == b;
+    const SIZE_T size = ::GlobalSize(a);
+    if (size != ::GlobalSize(b)) return false;
+    const void* pa = ::GlobalLock(a);
+    const void* pb = ::GlobalLock(b);
+    const bool same = pa && pb && memcmp(pa, pb, size) == 0;
+    if (pa) ::GlobalUnlock(a);
+    if (pb) ::GlobalUnlock(b);
+    return same;
+}
+
 // A font text as a font; false for an empty or bad text.
 bool FontOf(AppMem& text, LOGFONTA* font)
 {
@@ -221,6 +235,26 @@ int DlgImg::PageSetup()
     }
     if (!PageSetRatio(poi.fri)) return VKE_OK;
     return FitPageFrame(turn);
+}
+
+bool DlgImg::SetupChanges()
+{
+    if (!m_bInitImg || !m_pIci->pthImg.hImg) return false;
+    // The current page holds the operation panel's values and the application's printer, as a
+    // step of it would take them.
+    if (IsCurPage() && GetPoi() != VKE_OK) return true;
+    const Ici& ici = *m_pIci;
+    HalcorApp* app = HalcorGetApp();
+    HGLOBAL names = nullptr, mode = nullptr;
+    // What cannot be asked is taken for a change: the set-up says why.
+    if (!app || app->GetPrtInf(&names, &mode) != VKE_OK) return true;
+    if (!::EqualRect(&ici.rctMargin, &theCmnAppInf.rctPrintMargin) || !SameBlock(ici.hDevNames, names) ||
+        !SameBlock(ici.hDevMode, mode))
+        return true;
+    const int orientation = PagePoi().pri.iOrientation;
+    if (orientation != OriLandscape && orientation != OriPortrait) return false;
+    int landscape = 0;
+    return app->GetPrtOrient(&landscape) != VKE_OK || orientation != (landscape ? OriLandscape : OriPortrait);
 }
 
 int DlgImg::TakePrintableRatio()

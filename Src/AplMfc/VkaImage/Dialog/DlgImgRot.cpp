@@ -62,6 +62,8 @@ int DlgImg::ChangeImage(const ImgChg& chg, const std::function<int(HBITMAP*)>& m
     if (!chg.direct) {
         m_bModified = 1;
         SetFocusDra();
+    } else if (!m_bModified) {
+        m_iSavedVer = m_pIci->iImgVer; // the page as its file and settings open it
     }
     if (gaveUp) SayOutcome(CString(), gaveUp);
     return rc == VKE_OK ? rc : Fail(chg.name, rc);

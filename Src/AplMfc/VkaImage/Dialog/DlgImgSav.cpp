@@ -169,6 +169,7 @@ int DlgImg::SaveImageFile(const char* path, int type, int quality)
     }
     SayOutcome(CString(), gaveUp);
     SetModifiedFlag(0);
+    m_iSavedVer = m_pIci->iImgVer;
     return IsSelImgPage() ? OpenSavedAsPage(path) : TakeSavedFile(path, type);
 }
 

@@ -53,6 +53,10 @@ int DlgImg::AttachDIB(const Adi& adi)
         if (fresh != old) theCmnImg.CloseImage(&fresh);
         return Fail("AttachDIB", rc);
     }
+    // A picture new to the page gets a number no other picture had (an undo puts the page's own
+    // back, with its number).
+    static int s_lastImgVer = 0;
+    if (adi.hImg && adi.hImg != old) m_pIci->iImgVer = ++s_lastImgVer;
     // The old image goes only now that the new one stands in its place.
     if (old && old != adi.hImg) theCmnImg.CloseImage(&old);
     return InitialDrawing();
@@ -327,7 +331,9 @@ LRESULT DlgImg::OnVkeWmEudDat(WPARAM wParam, LPARAM)
         Adi adi = {img.hImg, img.iTypImg, img.fXRes, img.fYRes, img.bKnown,
                    m_pIci->iModeSca, m_pIci->lScaNum, m_pIci->lScaDen, 0, 0};
         AttachDIB(adi);
-        m_bModified = 1;
+        // Changed unless the picture is again the one the file holds (a step of the set-up
+        // alone, or back to the picture as opened or saved).
+        m_bModified = m_bPasted || m_pIci->iImgVer != m_iSavedVer ? 1 : 0;
         SetFocusDra();
     }
     return 1;

@@ -32,6 +32,21 @@ const CtlRow kCtls[kCtlCnt] = {
 
 VkiSub* Sub() { return theCmnAppInf.pSub; }
 
+// The command of the accelerator table's entry for the key with the modifiers held now (on the
+// thread that took the key); 0 when none.
+WORD AcceleratorCommand(HACCEL table, UINT vk)
+{
+    ACCEL keys[128];
+    const int count = ::CopyAcceleratorTableA(table, keys, 128);
+    BYTE held = FVIRTKEY;
+    if (::GetKeyState(VK_CONTROL) < 0) held |= FCONTROL;
+    if (::GetKeyState(VK_MENU) < 0) held |= FALT;
+    if (::GetKeyState(VK_SHIFT) < 0) held |= FSHIFT;
+    for (int i = 0; i < count; ++i)
+        if ((keys[i].fVirt & (FVIRTKEY | FCONTROL | FALT | FSHIFT)) == held && keys[i].key == vk) return keys[i].cmd;
+    return 0;
+}
+
 } // namespace
 
 BEGIN_MESSAGE_MAP(DlgOpnSts, CmnDlg)
@@ -169,6 +184,36 @@ LRESULT DlgOpnSts::OnSetPath(WPARAM wParam, LPARAM lParam)
 }
 
 void DlgOpnSts::OnClose() { OnBtnAbort(); }
+
+BOOL DlgOpnSts::PreTranslateMessage(MSG* pMsg)
+{
+    if (HandToFrame(pMsg)) return TRUE;
+    return CmnDlg::PreTranslateMessage(pMsg);
+}
+
+bool DlgOpnSts::HandToFrame(const MSG* msg)
+{
+    if (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN) return false;
+    HalcorApp* app = HalcorGetApp();
+    CFrameWnd* frame = app ? DYNAMIC_DOWNCAST(CFrameWnd, app->GetMainFrame()) : nullptr;
+    if (!frame || !frame->m_hWnd) return false;
+    const UINT vk = static_cast<UINT>(msg->wParam);
+    const bool alt = (HIWORD(msg->lParam) & KF_ALTDOWN) != 0;
+    const bool letter = (vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9');
+    // A menu key: Alt and a letter (its menu), or F10 (the menu bar). Alt+F4 and Alt+Space stay
+    // the box's own.
+    if (msg->message == WM_SYSKEYDOWN && ((alt && letter) || (!alt && vk == VK_F10 && ::GetKeyState(VK_SHIFT) >= 0))) {
+        const LPARAM ch = vk == VK_F10 ? 0 : (vk >= 'A' && vk <= 'Z' ? vk - 'A' + 'a' : vk);
+        frame->PostMessage(WM_SYSCOMMAND, SC_KEYMENU, ch);
+        return true;
+    }
+    // One of the frame's keys (Ctrl+P, Ctrl+W...): its command, posted as the frame's own would
+    // come; the box's keys (Tab, Return, Escape, Space) are none of them.
+    const WORD command = frame->m_hAccelTable ? AcceleratorCommand(frame->m_hAccelTable, vk) : 0;
+    if (!command) return false;
+    frame->PostMessage(WM_COMMAND, MAKEWPARAM(command, 1), 0);
+    return true;
+}
 
 void DlgOpnSts::OnBtnAbort()
 {

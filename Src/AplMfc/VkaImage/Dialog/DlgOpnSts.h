@@ -36,6 +36,11 @@ public:
     int IsAborted() const { return m_bAborted; }
 
 protected:
+    // The box has the keyboard while the batch runs (the main frame is disabled under it): the
+    // frame's menu keys and accelerators go on to the frame, which keeps what they ask for until
+    // the batch is over (CmnBusy); the rest stays the box's.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
     // Enter does not end it (it may be meant for a box of the main thread); Escape stops the
     // batch as the abort button does.
     void OnOK() override {}
@@ -51,6 +56,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Hands a key of the main frame's on to it; false leaves the key to the box.
+    bool HandToFrame(const MSG* msg);
     void Place();
     int SetValue(int slot, const char* text);
 
