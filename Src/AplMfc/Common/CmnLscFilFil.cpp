@@ -311,6 +311,8 @@ int CmnLscFil::SetColumn(IShellFolder* folder, LPCITEMIDLIST, LPCITEMIDLIST item
     const char* path = Text(elm->amPath);
     CmnLscFilShl::Facts facts;
     bool known = *path && m_pShl->GetFacts(path, &facts);
+    elm->bKnown = facts.bKnown;
+    elm->dwAttr = facts.dwAttr;
     if (known) {
         elm->dSize = facts.dBytes;
         elm->bFolder = (facts.dwAttr & FILE_ATTRIBUTE_DIRECTORY) ? 1 : 0;
@@ -422,14 +424,20 @@ int CmnLscFil::SetListItem(int insert, int index, const char* pattern, LscFilElm
     item.pszText = const_cast<char*>(namePos >= 0 ? Text(elm->amCol[namePos]) : "");
     item.iImage = image;
     item.lParam = reinterpret_cast<LPARAM>(elm);
-    int at = InsertItem(&item);
+    // Straight to the control's own procedure: nothing of ours handles these two messages, and
+    // the way through the message maps cost a third of the fill's time for 50,000 names.
+    int at = static_cast<int>(DefWindowProc(LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
     if (at < 0) return LSC_PRO("SetListItem", VKE_ERR_MEMORY);
     elm->iItem = at;
     if (mode == LscModeRpt) {
         int column = 1;
         for (int pos = 0; pos < m_fii.iCntLstColTyp && pos < CmnLstColCnt; ++pos) {
             if (Kinds(pos) == LscColNam) continue;
-            if (!SetItemText(at, column++, Text(elm->amCol[pos]))) return LSC_PRO("SetListItem", VKE_ERR_SYSTEM);
+            LVITEMA sub = {};
+            sub.iSubItem = column++;
+            sub.pszText = const_cast<char*>(Text(elm->amCol[pos]));
+            if (!DefWindowProc(LVM_SETITEMTEXTA, static_cast<WPARAM>(at), reinterpret_cast<LPARAM>(&sub)))
+                return LSC_PRO("SetListItem", VKE_ERR_SYSTEM);
         }
     }
     return first;
