@@ -31,8 +31,9 @@ const char* Text(const AppMem& text) { return text.pBuffer ? text.pBuffer : ""; 
 
 LscFilElm* AsElm(Lke* l) { return static_cast<LscFilElm*>(static_cast<void*>(l)); }
 
-// The elements handed over in one batch.
-const int kBatch = 100;
+// The elements handed over in one batch (each hand-over waits for the user-interface thread,
+// about 0.3 ms; a batch fills in a few milliseconds).
+const int kBatch = 500;
 
 // The main frame is brought up to date while a long folder is read or filled, at most this often
 // (an update walks every window of the frame, some 0.3 ms under Wine).
@@ -425,7 +426,7 @@ int CmnLscFil::SetListItem(int insert, int index, const char* pattern, LscFilElm
     item.iImage = image;
     item.lParam = reinterpret_cast<LPARAM>(elm);
     // Straight to the control's own procedure: nothing of ours handles these two messages, and
-    // the way through the message maps cost a third of the fill's time for 50,000 names.
+    // the way through the message maps, some microseconds each, adds up over 50,000 names.
     int at = static_cast<int>(DefWindowProc(LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
     if (at < 0) return LSC_PRO("SetListItem", VKE_ERR_MEMORY);
     elm->iItem = at;
