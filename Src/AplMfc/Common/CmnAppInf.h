@@ -14,10 +14,13 @@ enum {
     CmnScrSizeCnt = 8,  // iScrSize_1 .. iScrSize_8
     CmnLstColCnt = 6,   // column kinds of the file list
     CmnLstColWidth = 120, // a file-list column's default width
-    // The largest thumbnail side, column width and scroll step the settings file may give: more
-    // leaves the file list without thumbnails or columns, or scrolls past every picture at once.
+    // The largest thumbnail side, column width and scroll step the settings file may give and the
+    // options dialog takes: more leaves the file list without thumbnails or columns, or scrolls
+    // past every picture at once.
     CmnTmnSideMax = 1024,
-    CmnPixelsMax = 32767
+    CmnPixelsMax = 32767,
+    // The largest scale a drawing area lays out (times), the opening scale's bound too.
+    CmnScaleMax = 100
 };
 
 // The file list's settings (record 0x10003).

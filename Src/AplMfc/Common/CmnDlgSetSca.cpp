@@ -18,9 +18,9 @@ END_MESSAGE_MAP()
 namespace {
 
 const double kMinScale = 0.000001;
-const double kMaxScale = 100.0;
+const double kMaxScale = CmnScaleMax;
 const double kMinPct = 0.0001;
-const double kMaxPct = 10000.0;
+const double kMaxPct = CmnScaleMax * 100.0;
 // Target sizes from a fraction: truncated as a drawing area shows them, or rounded to the
 // nearest pixel as a converted image is made.
 const int kSizeRounded = 1;

@@ -114,6 +114,8 @@ protected:
         t->iTimeCre = f->iTimeCre;
         t->bFolder = f->bFolder;
         t->bNormal = f->bNormal;
+        t->bKnown = f->bKnown;
+        t->dwAttr = f->dwAttr;
         // A held thumbnail stays its holder's.
         int rc = VkeSubCopyAppMem(Sub(), &t->amPath, const_cast<AppMem*>(&f->amPath));
         for (int i = 0; rc == VKE_OK && i < CmnLstColCnt; ++i)
@@ -693,8 +695,10 @@ int CmnLscFil::AddImageOf(const LscFilElm* elm, LPCITEMIDLIST list, int* out)
     UINT flags = SHGFI_SYSICONINDEX | ShellFlags(mode);
     int index = -1;
     if (elm && m_pShl) {
+        // The attributes the element kept from its facts are all the shared icon needs.
         CmnLscFilShl::Facts facts;
-        m_pShl->GetFacts(elm->amPath.pBuffer, &facts);
+        facts.bKnown = elm->bKnown;
+        facts.dwAttr = elm->dwAttr;
         index = m_pShl->GetIconIndex(list, elm->amPath.pBuffer, facts, flags);
     } else {
         index = theCmnSub.GetSysImgLstIcoIdx(list, flags);

@@ -70,6 +70,8 @@ struct LscFilElm {
     AppMem amPath;                  // the file-system path, empty for other items
     int bFolder;                    // a folder of the file system
     int bNormal;                    // a normal file
+    int bKnown;                     // the directory pass (or the file) gave its attributes:
+    DWORD dwAttr;                   // kept, so its icon is shared without asking for them again
     LONG lTmnReq;                   // painting's request: LscTmnReq... (both threads, interlocked)
     LONG lTmnQueued;                // 1 while in painting's queue (both threads, interlocked)
 };

@@ -31,8 +31,9 @@ const char* Text(const AppMem& text) { return text.pBuffer ? text.pBuffer : ""; 
 
 LscFilElm* AsElm(Lke* l) { return static_cast<LscFilElm*>(static_cast<void*>(l)); }
 
-// The elements handed over in one batch.
-const int kBatch = 100;
+// The elements handed over in one batch (each hand-over waits for the user-interface thread,
+// about 0.3 ms; a batch fills in a few milliseconds).
+const int kBatch = 500;
 
 // The main frame is brought up to date while a long folder is read or filled, at most this often
 // (an update walks every window of the frame, some 0.3 ms under Wine).
@@ -311,6 +312,8 @@ int CmnLscFil::SetColumn(IShellFolder* folder, LPCITEMIDLIST, LPCITEMIDLIST item
     const char* path = Text(elm->amPath);
     CmnLscFilShl::Facts facts;
     bool known = *path && m_pShl->GetFacts(path, &facts);
+    elm->bKnown = facts.bKnown;
+    elm->dwAttr = facts.dwAttr;
     if (known) {
         elm->dSize = facts.dBytes;
         elm->bFolder = (facts.dwAttr & FILE_ATTRIBUTE_DIRECTORY) ? 1 : 0;
@@ -422,14 +425,20 @@ int CmnLscFil::SetListItem(int insert, int index, const char* pattern, LscFilElm
     item.pszText = const_cast<char*>(namePos >= 0 ? Text(elm->amCol[namePos]) : "");
     item.iImage = image;
     item.lParam = reinterpret_cast<LPARAM>(elm);
-    int at = InsertItem(&item);
+    // Straight to the control's own procedure: nothing of ours handles these two messages, and
+    // the way through the message maps, some microseconds each, adds up over 50,000 names.
+    int at = static_cast<int>(DefWindowProc(LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
     if (at < 0) return LSC_PRO("SetListItem", VKE_ERR_MEMORY);
     elm->iItem = at;
     if (mode == LscModeRpt) {
         int column = 1;
         for (int pos = 0; pos < m_fii.iCntLstColTyp && pos < CmnLstColCnt; ++pos) {
             if (Kinds(pos) == LscColNam) continue;
-            if (!SetItemText(at, column++, Text(elm->amCol[pos]))) return LSC_PRO("SetListItem", VKE_ERR_SYSTEM);
+            LVITEMA sub = {};
+            sub.iSubItem = column++;
+            sub.pszText = const_cast<char*>(Text(elm->amCol[pos]));
+            if (!DefWindowProc(LVM_SETITEMTEXTA, static_cast<WPARAM>(at), reinterpret_cast<LPARAM>(&sub)))
+                return LSC_PRO("SetListItem", VKE_ERR_SYSTEM);
         }
     }
     return first;

@@ -60,10 +60,13 @@ void CmnLscFilShl::Clear()
 void CmnLscFilShl::ReadFolder(const char* path)
 {
     m_folder.clear();
+    m_prefix.clear();
     m_facts.clear();
     if (!path || !*path) return;
     CString pattern = theCmnSub.JoinPath(path, "*");
     m_folder = FolderOf(pattern);
+    m_prefix.assign(pattern, static_cast<size_t>(pattern.GetLength() - 1));
+    m_facts.reserve(1024);
     // Read wide: the system's conversion would give a name without a code-page-932 form as its
     // look-alike, whose facts would then stand for the other file's (such an item is not listed).
     WIN32_FIND_DATAW data;
@@ -89,7 +92,16 @@ bool CmnLscFilShl::GetFacts(const char* path, Facts* out)
 {
     *out = Facts();
     if (!path || !*path) return false;
-    if (!m_folder.empty() && FolderOf(path) == m_folder) {
+    // A path of the listed folder as the list joins it (the folder's path as the listing was
+    // asked for, then one name) is looked up by its name at once.
+    const char* name = InFolder(path);
+    if (name) {
+        auto it = m_facts.find(name);
+        if (it != m_facts.end()) {
+            *out = it->second;
+            return true;
+        }
+    } else if (!m_folder.empty() && FolderOf(path) == m_folder) {
         auto it = m_facts.find(static_cast<const char*>(theCmnSub.GetLastName(path)));
         if (it != m_facts.end()) {
             *out = it->second;
@@ -108,6 +120,16 @@ bool CmnLscFilShl::GetFacts(const char* path, Facts* out)
     out->iTimeMdf = static_cast<int>(st.st_mtime);
     out->iTimeCre = static_cast<int>(st.st_ctime);
     return true;
+}
+
+const char* CmnLscFilShl::InFolder(const char* path) const
+{
+    if (m_prefix.empty() || strncmp(path, m_prefix.c_str(), m_prefix.size()) != 0) return nullptr;
+    const char* name = path + m_prefix.size();
+    if (!*name) return nullptr;
+    for (const char* p = name; *p; p = ::CharNextExA(932, p, 0))
+        if (*p == '\\') return nullptr;
+    return name;
 }
 
 std::string CmnLscFilShl::Extension(const char* path)

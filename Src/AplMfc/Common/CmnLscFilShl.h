@@ -20,6 +20,7 @@
 #include <shlobj.h>
 #include <map>
 #include <string>
+#include <unordered_map>
 
 class CmnLscFilShl {
 public:
@@ -54,8 +55,13 @@ public:
 private:
     enum NameRule { NameAsk, NameFull, NameStrip };
 
+    // The name after the listed folder's path as it was given and its separator (nullptr when
+    // the path does not start so, or holds a further separator).
+    const char* InFolder(const char* path) const;
+
     std::string m_folder;                    // the listed folder's path, lower case
-    std::map<std::string, Facts> m_facts;    // its items by name
+    std::string m_prefix;                    // the listed folder's path as given, and a separator
+    std::unordered_map<std::string, Facts> m_facts; // its items by name
     std::map<std::string, int> m_rules;      // name rule by share key
     std::map<std::string, CString> m_types;  // type name by share key
     std::map<std::string, int> m_icons;      // icon index by share key and flags

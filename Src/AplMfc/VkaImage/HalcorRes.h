@@ -416,7 +416,8 @@
 #define IDS_VKA_SOP_BAD_CACHE   32848
 #define IDS_VKA_SOP_BAD_COLWID  32849
 #define IDS_VKA_SOP_BAD_WHEEL   27598
-// A number above the largest the settings hold.
+// A number above the largest the settings hold; the text names the bound (CmnTmnSideMax,
+// CmnPixelsMax or the largest int).
 #define IDS_VKA_SOP_BIG_WIDTH   32870
 #define IDS_VKA_SOP_BIG_HEIGHT  32871
 #define IDS_VKA_SOP_BIG_CACHE   32872

@@ -168,8 +168,8 @@ void HalcorApp::FixSettings()
     COLORREF color = 0;
     char* frameColor = inf.sopShi.strColor[0];
     if (theCmnSub.GetColor(frameColor, &color) != VKE_OK) GetDflColor(kFrameColor, frameColor, CmnPathSize, &color);
-    for (int& scr : inf.sopShi.iScrSize)
-        if (scr < 1) scr = 1;
+    // The cut frame's steps keep to the image's bounds: the nearest good value.
+    for (int& scr : inf.sopShi.iScrSize) scr = scr < 1 ? 1 : scr > CmnPixelsMax ? CmnPixelsMax : scr;
 }
 
 int HalcorApp::TermApi()

@@ -40,8 +40,6 @@ struct VkaIniKey {
 namespace {
 
 const char kSection[] = "Application Information";
-// The largest scale a drawing area lays out.
-const double kScaleMax = 100;
 
 #define AT(field) offsetof(AppInf, field)
 #define ANY -DBL_MAX, DBL_MAX
@@ -132,7 +130,7 @@ const VkaIniKey kKeys[] = {
     NUM("SopShi_iStylePenFrm", false, 0, 0, 4, sopShi.iStylePenFrm),
     // Checked in InitApi: a text that is no colour becomes black.
     {"SopShi_strColor_%d", 1, VkaIniChars, false, "", ANY, NAN, AT(sopShi.strColor), CmnPathSize, -1, 0, -1},
-    // Raised to 1 in InitApi.
+    // Brought into 1 .. CmnPixelsMax in InitApi.
     {"SopShi_iScrSize_%d", VkaScrSizeCnt, VkaIniNum, false, "1,1,5,5", ANY, NAN, AT(sopShi.iScrSize), sizeof(int),
      -1, 0, -1},
     FLAG("SopSvi_bAutoSave", false, 1, sopSvi.bAutoSave),
@@ -273,7 +271,7 @@ void HalcorApp::FitWindowsToScreen()
     // An opening scale above what a drawing area takes (a hundred times) would refuse every
     // picture: the default 1 / 1. (One that makes a picture under a pixel shows it at one.)
     SopShi& shi = theAppInf.sopShi;
-    if (static_cast<double>(shi.lScaNum) / shi.lScaDen > kScaleMax) shi.lScaNum = shi.lScaDen = 1;
+    if (static_cast<double>(shi.lScaNum) / shi.lScaDen > CmnScaleMax) shi.lScaNum = shi.lScaDen = 1;
     RECT& opt = theAppInf.rctDlgSetOpt;
     const long long width = static_cast<long long>(opt.right) - opt.left;
     const long long height = static_cast<long long>(opt.bottom) - opt.top;

@@ -52,14 +52,17 @@ TEST_F(SopTest, EveryCheckKeepsToItsBoundaries)
         {SopTypBsi, IDC_DLGSOPBSI_DIR, "C:x", IDS_VKA_SOP_RELATIVE_DIR, nullptr},
         {SopTypPni, IDC_DLGSOPPNI_WIDTH, "0", IDS_VKA_SOP_BAD_WIDTH, nullptr},
         {SopTypPni, IDC_DLGSOPPNI_WIDTH, "1", 0, [&] { return Cur(Pni()).iWidthTmnImg == 1; }},
-        // Up to the largest number the settings hold; one above is named too large.
-        {SopTypPni, IDC_DLGSOPPNI_WIDTH, "2147483647", 0, [&] { return Cur(Pni()).iWidthTmnImg == 2147483647; }},
+        // Up to the largest side the settings reading takes; one above is named too large.
+        {SopTypPni, IDC_DLGSOPPNI_WIDTH, "1024", 0, [&] { return Cur(Pni()).iWidthTmnImg == CmnTmnSideMax; }},
+        {SopTypPni, IDC_DLGSOPPNI_WIDTH, "1025", IDS_VKA_SOP_BIG_WIDTH, nullptr},
+        {SopTypPni, IDC_DLGSOPPNI_WIDTH, "2147483647", IDS_VKA_SOP_BIG_WIDTH, nullptr},
         {SopTypPni, IDC_DLGSOPPNI_WIDTH, "2147483648", IDS_VKA_SOP_BIG_WIDTH, nullptr},
         {SopTypPni, IDC_DLGSOPPNI_WIDTH, "99999999999", IDS_VKA_SOP_BIG_WIDTH, nullptr},
         {SopTypPni, IDC_DLGSOPPNI_WIDTH, "1.5", IDS_VKA_SOP_BAD_WIDTH, nullptr},
         {SopTypPni, IDC_DLGSOPPNI_WIDTH, "99999999999.0", IDS_VKA_SOP_BAD_WIDTH, nullptr},
         {SopTypPni, IDC_DLGSOPPNI_HEIGHT, "0", IDS_VKA_SOP_BAD_HEIGHT, nullptr},
         {SopTypPni, IDC_DLGSOPPNI_HEIGHT, "99999999999", IDS_VKA_SOP_BIG_HEIGHT, nullptr},
+        {SopTypPni, IDC_DLGSOPPNI_HEIGHT, "1025", IDS_VKA_SOP_BIG_HEIGHT, nullptr},
         {SopTypPni, IDC_DLGSOPPNI_CACHE, "-1", IDS_VKA_SOP_BAD_CACHE, nullptr},
         {SopTypPni, IDC_DLGSOPPNI_CACHE, "-99999999999", IDS_VKA_SOP_BAD_CACHE, nullptr},
         {SopTypPni, IDC_DLGSOPPNI_CACHE, "99,999,999,999", IDS_VKA_SOP_BIG_CACHE, nullptr},
@@ -69,6 +72,8 @@ TEST_F(SopTest, EveryCheckKeepsToItsBoundaries)
         {SopTypPni, IDC_DLGSOPPNI_CACHE, "", 0, [&] { return Cur(Pni()).iCntImgCacTmn == 300; }},
         {SopTypPni, IDC_DLGSOPPNI_COLWIDTH, "-1", IDS_VKA_SOP_BAD_COLWID, nullptr},
         {SopTypPni, IDC_DLGSOPPNI_COLWIDTH, "0", 0, [&] { return Cur(Pni()).iWidthLstCol[0] == 0; }},
+        {SopTypPni, IDC_DLGSOPPNI_COLWIDTH, "32767", 0, [&] { return Cur(Pni()).iWidthLstCol[0] == CmnPixelsMax; }},
+        {SopTypPni, IDC_DLGSOPPNI_COLWIDTH, "32768", IDS_VKA_SOP_BIG_COLWID, nullptr},
         {SopTypShi, IDC_DLGSOPSHI_SCALE, "0", IDS_CMN_SCA_PCT, nullptr, IDC_DLGSOPSHI_RDO_GIVEN},
         {SopTypShi, IDC_DLGSOPSHI_SCALE, "0.0001", 0,
          [&] { return Cur(Shi()).sopShi.lScaNum == 1 && Cur(Shi()).sopShi.lScaDen == 1000000; }, IDC_DLGSOPSHI_RDO_GIVEN},
@@ -90,8 +95,10 @@ TEST_F(SopTest, EveryCheckKeepsToItsBoundaries)
         {SopTypShi, IDC_DLGSOPSHI_SCALE + 1, "99999999999", IDS_VKA_SOP_BIG_ARROW, nullptr},
         {SopTypShi, IDC_DLGSOPSHI_SCALE + 7, "2147483648", IDS_VKA_SOP_BIG_ARROW, nullptr},
         {SopTypShi, IDC_DLGSOPSHI_SCALE + 3, "99999999999", IDS_VKA_SOP_BIG_WHLSCR, nullptr},
-        {SopTypShi, IDC_DLGSOPSHI_SCALE + 9, "2147483647", 0,
-         [&] { return Cur(Shi()).sopShi.iScrSize[3] == 2147483647; }},
+        {SopTypShi, IDC_DLGSOPSHI_SCALE + 9, "32767", 0, [&] { return Cur(Shi()).sopShi.iScrSize[3] == CmnPixelsMax; }},
+        {SopTypShi, IDC_DLGSOPSHI_SCALE + 9, "32768", IDS_VKA_SOP_BIG_WHLSCR, nullptr},
+        {SopTypShi, IDC_DLGSOPSHI_SCALE + 2, "32768", IDS_VKA_SOP_BIG_ARROW, nullptr},
+        {SopTypShi, IDC_DLGSOPSHI_SCALE + 4, "32767", 0, [&] { return Cur(Shi()).iScrSize[3] == CmnPixelsMax; }},
     };
     for (const auto& c : cases) {
         DlgSop* page = dlg->GetSopPage(c.type);
@@ -100,6 +107,10 @@ TEST_F(SopTest, EveryCheckKeepsToItsBoundaries)
         TypeInto(Item(page, c.id), c.text.c_str());
         const std::string what = std::to_string(c.id) + " \"" + c.text + "\"";
         EXPECT_EQ(Check(page), c.code) << what;
+        // A refused value is never stored.
+        if (c.id == IDC_DLGSOPPNI_WIDTH && c.type == SopTypPni && c.code) {
+            EXPECT_EQ(Cur(Pni()).iWidthTmnImg, theCmnAppInf.lscFii.iWidthTmnImg) << what;
+        }
         if (c.code) {
             EXPECT_EQ(dlg->GetErrorFlag(), 1) << what;
             EXPECT_EQ(page->GetCmnDlgInf().hErrWnd, Item(page, c.id)) << what;
@@ -110,6 +121,15 @@ TEST_F(SopTest, EveryCheckKeepsToItsBoundaries)
         page->SetNewVal();
         dlg->SetErrorFlag(0);
     }
+    // The too-large messages name the bound the settings reading keeps.
+    const std::pair<int, int> bounds[] = {{IDS_VKA_SOP_BIG_WIDTH, CmnTmnSideMax},
+                                          {IDS_VKA_SOP_BIG_HEIGHT, CmnTmnSideMax},
+                                          {IDS_VKA_SOP_BIG_COLWID, CmnPixelsMax},
+                                          {IDS_VKA_SOP_BIG_ARROW, CmnPixelsMax},
+                                          {IDS_VKA_SOP_BIG_WHLSCR, CmnPixelsMax}};
+    for (const auto& b : bounds)
+        EXPECT_NE(std::string(theCmnSub.GetMsgStr(b.first)).find(" " + std::to_string(b.second)), std::string::npos)
+            << b.first;
     // A typed folder and number are shown as they were read.
     Front(SopTypBsi);
     TypeInto(Item(Bsi(), IDC_DLGSOPBSI_DIR), (temp / "x\\..\\y  ").c_str());
@@ -308,6 +328,11 @@ TEST_F(SopTest, ATypedColumnWidthStaysWithItsLine)
     ListView_SetItemState(list, 1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     EXPECT_EQ(WndText(width), "120");
     TypeInto(width, "64");
+    ListView_SetItemState(list, 2, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    EXPECT_EQ(WndText(width), "120");
+    // One above what the settings reading takes is not kept for its line.
+    TypeInto(width, "32768");
+    ListView_SetItemState(list, 4, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     ListView_SetItemState(list, 2, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     EXPECT_EQ(WndText(width), "120");
     EXPECT_EQ(Check(Pni()), 0);

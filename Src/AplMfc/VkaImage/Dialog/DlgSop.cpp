@@ -210,12 +210,12 @@ int DlgSop::ReadInt(int slot, int* value)
     return theCmnSub.ReadInt(text, value);
 }
 
-void DlgSop::CheckWhole(VkiCtl* checked, int slot, int lo, int small, int big, int* value)
+void DlgSop::CheckWhole(VkiCtl* checked, int slot, int lo, int hi, int small, int big, int* value)
 {
     int read = 0;
     int rc = ReadInt(slot, &read);
     if (rc == VKE_NOT_DONE) return;
-    if (rc == SopTooLarge) RejectSlot(checked, slot, big);
+    if (rc == SopTooLarge || (rc == VKE_OK && read > hi)) RejectSlot(checked, slot, big);
     else if (rc != VKE_OK || read < lo) RejectSlot(checked, slot, small);
     else *value = read;
 }

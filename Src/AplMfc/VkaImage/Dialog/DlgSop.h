@@ -118,10 +118,10 @@ protected:
     // number. ReadInt gives 2 for a whole number above the largest int.
     int ReadInt(int slot, int* value);
     int ReadDbl(int slot, double* value);
-    // A whole number from lo up to the largest int (the settings' own bounds) into *value; one
-    // below lo, or a text that is no whole number, is rejected with small, one above with big.
+    // A whole number from lo to hi (the bounds the settings reading keeps) into *value; one
+    // below lo, or a text that is no whole number, is rejected with small, one above hi with big.
     // An empty edit leaves the value.
-    void CheckWhole(VkiCtl* checked, int slot, int lo, int small, int big, int* value);
+    void CheckWhole(VkiCtl* checked, int slot, int lo, int hi, int small, int big, int* value);
     // A number written back into its edit as "%.6lf" without trailing zeros.
     void ShowDbl(int slot, double value);
     // The colour dialog of a colour button: the dialog modified when the button is.

@@ -6,6 +6,7 @@
 #include "Halcor.h"
 #include "HalcorRes.h"
 #include <commctrl.h>
+#include <limits.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -256,7 +257,7 @@ void DlgSopPni::OnColChanged(NMHDR* pNMHDR, LRESULT* pResult)
         // A width typed for the line before is kept for it before the box shows this one's.
         const int place = PlaceOf(nm->iItem);
         int width = 0;
-        if (place != m_iColPlace && ReadInt(SlotColWidth, &width) == VKE_OK && width >= 0)
+        if (place != m_iColPlace && ReadInt(SlotColWidth, &width) == VKE_OK && width >= 0 && width <= CmnPixelsMax)
             m_val[SopCur].iWidthLstCol[m_iColPlace] = width;
         m_iColPlace = place;
         ShowInt(SlotColWidth, m_val[SopCur].iWidthLstCol[place]);
@@ -369,14 +370,15 @@ void DlgSopPni::Check(VkiCtl* checked)
     // The column width belongs to the line it was shown for, selected or not any more (a click
     // on the list's empty space leaves no line selected).
     const struct {
-        int slot, min, small, big;
+        int slot, min, max, small, big;
         int* value;
-    } numbers[] = {{SlotWidth, 1, IDS_VKA_SOP_BAD_WIDTH, IDS_VKA_SOP_BIG_WIDTH, &v.iWidthTmnImg},
-                   {SlotHeight, 1, IDS_VKA_SOP_BAD_HEIGHT, IDS_VKA_SOP_BIG_HEIGHT, &v.iHeightTmnImg},
-                   {SlotCache, 0, IDS_VKA_SOP_BAD_CACHE, IDS_VKA_SOP_BIG_CACHE, &v.iCntImgCacTmn},
-                   {SlotColWidth, 0, IDS_VKA_SOP_BAD_COLWID, IDS_VKA_SOP_BIG_COLWID, &v.iWidthLstCol[m_iColPlace]}};
+    } numbers[] = {
+        {SlotWidth, 1, CmnTmnSideMax, IDS_VKA_SOP_BAD_WIDTH, IDS_VKA_SOP_BIG_WIDTH, &v.iWidthTmnImg},
+        {SlotHeight, 1, CmnTmnSideMax, IDS_VKA_SOP_BAD_HEIGHT, IDS_VKA_SOP_BIG_HEIGHT, &v.iHeightTmnImg},
+        {SlotCache, 0, INT_MAX, IDS_VKA_SOP_BAD_CACHE, IDS_VKA_SOP_BIG_CACHE, &v.iCntImgCacTmn},
+        {SlotColWidth, 0, CmnPixelsMax, IDS_VKA_SOP_BAD_COLWID, IDS_VKA_SOP_BIG_COLWID, &v.iWidthLstCol[m_iColPlace]}};
     for (const auto& n : numbers)
-        if (Wanted(checked, n.slot)) CheckWhole(checked, n.slot, n.min, n.small, n.big, n.value);
+        if (Wanted(checked, n.slot)) CheckWhole(checked, n.slot, n.min, n.max, n.small, n.big, n.value);
     if (Wanted(checked, SlotPrvImg)) v.bPrvImg = IsOn(SlotPrvImg);
     if (Wanted(checked, SlotPrvTab)) v.bPrvImgTab = IsOn(SlotPrvTab);
     if (!checked) ReadList();

@@ -22,9 +22,9 @@ LRESULT CALLBACK GF_DlgSopShiWndPrcCtl(HWND hWnd, UINT message, WPARAM wParam, L
 namespace {
 
 const int kPenCnt = 5;
-// The given scale's range in percent; the wheel ratios'.
+// The given scale's range in percent (up to what a drawing area lays out); the wheel ratios'.
 const double kMinPct = 0.0001;
-const double kMaxPct = 10000.0;
+const double kMaxPct = CmnScaleMax * 100.0;
 const double kMinRatio = 1.0;
 const double kMaxRatio = 90.0;
 // The engine's messages of a bad arrow-key and wheel scroll step.
@@ -224,7 +224,7 @@ void DlgSopShi::Check(VkiCtl* checked)
         int* size = ScrSize(v, slot, &message);
         if (!size || !Wanted(checked, slot)) continue;
         const int big = message == kMsgArrow ? IDS_VKA_SOP_BIG_ARROW : IDS_VKA_SOP_BIG_WHLSCR;
-        CheckWhole(checked, slot, 1, message, big, size);
+        CheckWhole(checked, slot, 1, CmnPixelsMax, message, big, size);
     }
     if (Wanted(checked, SlotImgRatio)) CheckRatio(checked, SlotImgRatio, &v.dScaleWheel);
     if (Wanted(checked, SlotFrmRatio)) CheckRatio(checked, SlotFrmRatio, &s.dScaleWheel);
