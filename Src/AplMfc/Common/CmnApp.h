@@ -175,6 +175,8 @@ protected:
     static void DefaultText(const char* dflts, int index, char* out, size_t size);
     // Makes sure path is a folder: anything else under the name goes to the recycle bin first.
     int MakeDir(const char* path);
+    // The engine's copy of the device mode and the printer DC turned with the current mode.
+    void TurnPrtDC(int nOrient);
 
     int m_bTerminated;
     LPCSTR m_pszSection;                // the settings section in use

@@ -271,6 +271,7 @@ int CmnApp::SetPrtOrient(int nOrient)
     NeedPrinter();
     int rc = !theCmnAppInf.bInit ? VKE_ERR_NOT_INIT : (nOrient != 0 && nOrient != 1) ? VKE_ERR_ARG : VKE_OK;
     if (rc == VKE_OK && m_hDevMode) rc = VkeSysPrintSetOrient(theCmnAppInf.pSys, m_hDevMode, nOrient);
+    if (rc == VKE_OK) TurnPrtDC(nOrient);
     // 1: the device has no orientation.
     if (rc != VKE_OK && rc != VKE_NOT_DONE) CMN_TRACE("SetPrtOrient", rc);
     return rc;
@@ -286,4 +287,29 @@ int CmnApp::GetPrtOrient(int* pOrient)
     }
     if (rc != VKE_OK && rc != VKE_NOT_DONE) CMN_TRACE("GetPrtOrient", rc);
     return rc;
+}
+
+// The engine's copy of the device mode and the printer DC turned with the current device mode
+// when, turned, the copy is that mode again: the next SelectPrinter of the same pair then keeps
+// the DC instead of making it anew. A DC that does not take the turn goes (the next
+// SelectPrinter makes one); a copy that stands for another mode stays as it was.
+void CmnApp::TurnPrtDC(int nOrient)
+{
+    VkiSys* sys = theCmnAppInf.pSys;
+    int was = 0;
+    if (!m_hPrtDC || !m_hPrtDevMode || !m_hDevMode || VkeSysPrintGetOrient(sys, m_hPrtDevMode, &was) != VKE_OK ||
+        was == nOrient || VkeSysPrintSetOrient(sys, m_hPrtDevMode, nOrient) != VKE_OK)
+        return;
+    int differs = 1;
+    if (VkeSysCmpHGlobal(sys, m_hDevMode, m_hPrtDevMode, &differs) != VKE_OK || differs) {
+        VkeSysPrintSetOrient(sys, m_hPrtDevMode, was);
+        return;
+    }
+    bool reset = false;
+    {
+        CmnGlobalLock mode(m_hPrtDevMode);
+        reset = mode.Result() == VKE_OK && mode.Size() >= sizeof(DEVMODEA) &&
+                ::ResetDCA(m_hPrtDC, static_cast<const DEVMODEA*>(mode.Get())) != nullptr;
+    }
+    if (!reset) DeletePrtHDC(&m_hPrtDC);
 }
