@@ -177,6 +177,8 @@ protected:
     int MakeDir(const char* path);
     // The engine's copy of the device mode and the printer DC turned with the current mode.
     void TurnPrtDC(int nOrient);
+    // The printer DC set to the engine's copy of the device mode.
+    bool ResetPrtDC();
 
     int m_bTerminated;
     LPCSTR m_pszSection;                // the settings section in use
