@@ -175,6 +175,10 @@ protected:
     static void DefaultText(const char* dflts, int index, char* out, size_t size);
     // Makes sure path is a folder: anything else under the name goes to the recycle bin first.
     int MakeDir(const char* path);
+    // The engine's copy of the device mode and the printer DC turned with the current mode.
+    void TurnPrtDC(int nOrient);
+    // The printer DC set to the engine's copy of the device mode.
+    bool ResetPrtDC();
 
     int m_bTerminated;
     LPCSTR m_pszSection;                // the settings section in use

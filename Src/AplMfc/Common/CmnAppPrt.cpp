@@ -247,13 +247,16 @@ int CmnApp::SelectPrinter(HGLOBAL hDevNames, HGLOBAL hDevMode, int nMode)
     int rc = !theCmnAppInf.bInit ? VKE_ERR_NOT_INIT : (nMode != 0 && nMode != 1) ? VKE_ERR_ARG : VKE_OK;
     if (rc == VKE_OK && nMode == 1) {
         // The engine's copies follow the pair; the printer DC is made again unless it is the
-        // same printer and a DC exists.
+        // same printer and a DC exists. The same printer in another mode (another orientation,
+        // say) resets its DC to the mode instead.
         int namesDiffer = 0, modeDiffers = 0;
         rc = VkeSysCmpHGlobal(sys, hDevNames, m_hPrtDevNames, &namesDiffer);
         if (rc == VKE_OK) rc = VkeSysCmpHGlobal(sys, hDevMode, m_hPrtDevMode, &modeDiffers);
         bool same = namesDiffer == 0 && modeDiffers == 0;
         if (rc == VKE_OK && !same) rc = VkeSysPrintSynHandle(sys, &m_hPrtDevNames, &m_hPrtDevMode, hDevNames, hDevMode);
-        if (rc == VKE_OK && !(same && m_hPrtDC)) {
+        bool keep = same && m_hPrtDC;
+        if (rc == VKE_OK && !same && namesDiffer == 0 && hDevMode) keep = ResetPrtDC();
+        if (rc == VKE_OK && !keep) {
             rc = DeletePrtHDC(&m_hPrtDC);
             if (rc == VKE_OK) rc = CreatePrtHDC(hDevNames, hDevMode, &m_hPrtDC);
         }
@@ -271,6 +274,7 @@ int CmnApp::SetPrtOrient(int nOrient)
     NeedPrinter();
     int rc = !theCmnAppInf.bInit ? VKE_ERR_NOT_INIT : (nOrient != 0 && nOrient != 1) ? VKE_ERR_ARG : VKE_OK;
     if (rc == VKE_OK && m_hDevMode) rc = VkeSysPrintSetOrient(theCmnAppInf.pSys, m_hDevMode, nOrient);
+    if (rc == VKE_OK) TurnPrtDC(nOrient);
     // 1: the device has no orientation.
     if (rc != VKE_OK && rc != VKE_NOT_DONE) CMN_TRACE("SetPrtOrient", rc);
     return rc;
@@ -286,4 +290,33 @@ int CmnApp::GetPrtOrient(int* pOrient)
     }
     if (rc != VKE_OK && rc != VKE_NOT_DONE) CMN_TRACE("GetPrtOrient", rc);
     return rc;
+}
+
+// The engine's copy of the device mode and the printer DC turned with the current device mode
+// when, turned, the copy is that mode again: the next SelectPrinter of the same pair then keeps
+// the DC instead of making it anew. A DC that does not take the turn goes (the next
+// SelectPrinter makes one); a copy that stands for another mode stays as it was.
+void CmnApp::TurnPrtDC(int nOrient)
+{
+    VkiSys* sys = theCmnAppInf.pSys;
+    int was = 0;
+    if (!m_hPrtDC || !m_hPrtDevMode || !m_hDevMode || VkeSysPrintGetOrient(sys, m_hPrtDevMode, &was) != VKE_OK ||
+        was == nOrient || VkeSysPrintSetOrient(sys, m_hPrtDevMode, nOrient) != VKE_OK)
+        return;
+    int differs = 1;
+    if (VkeSysCmpHGlobal(sys, m_hDevMode, m_hPrtDevMode, &differs) != VKE_OK || differs) {
+        VkeSysPrintSetOrient(sys, m_hPrtDevMode, was);
+        return;
+    }
+    if (!ResetPrtDC()) DeletePrtHDC(&m_hPrtDC);
+}
+
+// The printer DC set to the engine's copy of the device mode (its printer unchanged); false
+// without a DC or when the DC does not take the mode.
+bool CmnApp::ResetPrtDC()
+{
+    if (!m_hPrtDC || !m_hPrtDevMode) return false;
+    CmnGlobalLock mode(m_hPrtDevMode);
+    return mode.Result() == VKE_OK && mode.Size() >= sizeof(DEVMODEA) &&
+           ::ResetDCA(m_hPrtDC, static_cast<const DEVMODEA*>(mode.Get())) != nullptr;
 }

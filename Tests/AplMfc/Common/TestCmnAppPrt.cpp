@@ -105,6 +105,40 @@ TEST_F(PrinterTest, TheFilesSelectTheirPrinterAgainWithItsOrientation)
     EXPECT_TRUE(EqualRect(&m, &kMargins)) << "margins already set stay";
 }
 
+// An orientation change turns the engine's copy and the printer DC with it: selecting the
+// same printer again keeps that DC, which lies as the paper does.
+TEST_F(PrinterTest, AnOrientationChangeTurnsTheKeptPrinterDC)
+{
+    StartWith(&kMargins);
+    // The current printer selected again: the first selection of the run makes the DC.
+    auto selectAgain = [&](int turn) {
+        HGLOBAL names = nullptr, mode = nullptr;
+        ASSERT_EQ(app->SetPrtInf(&names, &mode, app->DevNames(), app->DevMode()), 0);
+        if (turn >= 0) {
+            ASSERT_EQ(VkeSysPrintSetOrient(theCmnAppInf.pSys, mode, turn), 0);
+        }
+        ASSERT_EQ(app->SelectPrinter(names, mode, 1), 0);
+    };
+    selectAgain(-1);
+    const HDC dc = app->PrinterDC();
+    ASSERT_NE(dc, nullptr);
+    for (int landscape : {1, 0}) {
+        SCOPED_TRACE(landscape);
+        ASSERT_EQ(app->SetPrtOrient(landscape), 0);
+        int same = -2;
+        ASSERT_EQ(VkeSysCmpHGlobal(theCmnAppInf.pSys, app->DevMode(), app->EngineMode(), &same), 0);
+        EXPECT_EQ(same, 0);
+        selectAgain(-1);
+        EXPECT_EQ(app->PrinterDC(), dc) << "the same printer keeps its DC";
+        EXPECT_EQ(GetDeviceCaps(dc, HORZRES) > GetDeviceCaps(dc, VERTRES), landscape == 1);
+    }
+    // The same printer selected in the other orientation: its DC is reset, not made again.
+    selectAgain(1);
+    EXPECT_EQ(app->PrinterDC(), dc);
+    EXPECT_GT(GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, VERTRES));
+    EXPECT_EQ(Orientation(), 1);
+}
+
 // A set-up read when first needed: whichever use comes first finds the printer of the files
 // (landscape), not the default one.
 TEST_F(PrinterTest, ADeferredSetUpIsReadByItsFirstUse)

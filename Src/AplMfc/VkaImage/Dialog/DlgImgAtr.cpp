@@ -36,6 +36,18 @@ int CopyPoi(Poi& to, Poi& from)
     return rc;
 }
 
+// Whether the application's printer holds the pair's bytes already (an undo or redo step that
+// kept the page's printer): handing it over again would only copy it.
+bool IsAppPrinter(HalcorApp* app, HGLOBAL names, HGLOBAL mode)
+{
+    HGLOBAL appNames = nullptr, appMode = nullptr;
+    int namesDiffer = 1, modeDiffers = 1;
+    VkiSys* sys = theCmnAppInf.pSys;
+    return app->GetPrtInf(&appNames, &appMode) == VKE_OK && appNames &&
+           VkeSysCmpHGlobal(sys, names, appNames, &namesDiffer) == VKE_OK && namesDiffer == 0 &&
+           VkeSysCmpHGlobal(sys, mode, appMode, &modeDiffers) == VKE_OK && modeDiffers == 0;
+}
+
 } // namespace
 
 int DlgImg::SetFlag(int* flag, int value, const char* name)
@@ -96,7 +108,7 @@ int DlgImg::SetPoi()
     Ici& ici = *m_pIci;
     theCmnAppInf.rctPrintMargin = ici.rctMargin;
     int rc = VKE_OK;
-    if (ici.hDevNames) {
+    if (ici.hDevNames && !IsAppPrinter(app, ici.hDevNames, ici.hDevMode)) {
         // The page's printer becomes the application's: a copy, which the framework keeps.
         HGLOBAL names = nullptr, mode = nullptr;
         rc = app->SetPrtInf(&names, &mode, ici.hDevNames, ici.hDevMode);
