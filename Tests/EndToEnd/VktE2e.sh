@@ -231,8 +231,13 @@ vk_e2e_expect_text()
 vk_e2e_press()
 {
   local point until=$((SECONDS + VK_E2E_TIMEOUT))
-  point=$(vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" button "$1" "$2" 2>/dev/null | tr -d '\r') ||
-    vk_e2e_fail "no control $2 in window $1"
+  local rc=0 there
+  point=$(vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" button "$1" "$2" 2>>"$VK_E2E_OUT/windows.err" | tr -d '\r'; exit "${PIPESTATUS[0]}") || rc=$?
+  if [ "$rc" -ne 0 ]; then
+    # Why: the tool's own exit (1: no such control) and whether the window was still there.
+    there=$(vk_e2e_windows | awk -F'\t' -v h="$1" '$1 == h { print "still shows"; exit } END { if (!NR) print "?" }')
+    vk_e2e_fail "no control $2 in window $1 (VktWin exit $rc; the window ${there:-is gone})"
+  fi
   vk_e2e_click $point
   while vk_e2e_windows | awk -F'\t' -v h="$1" '$1 == h { found = 1 } END { exit !found }'; do
     [ $SECONDS -lt $until ] || vk_e2e_fail "window $1 stayed after control $2 was clicked"
