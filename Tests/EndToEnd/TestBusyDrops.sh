@@ -38,15 +38,7 @@ vk_tabs_are "a.png b.png"
 vk_e2e_idle "$frame"
 
 # The preview (ファイル(&F), 印刷プレビュー(&V)).
-vk_e2e_key alt+f
-sleep 0.5
-vk_e2e_key v
-until=$((SECONDS + VK_E2E_TIMEOUT))
-until vk_e2e_children "$frame" | grep -q $'\t閉じる(&C)$'; do
-  [ $SECONDS -lt $until ] || vk_e2e_fail "no preview shows"
-  sleep 0.3
-done
-vk_e2e_idle "$frame"
+vk_e2e_preview "$frame"
 vk_drop "$dir/c.png" "$VK_E2E_TMP/drop2.txt"
 [ "$(paste -sd' ' "$VK_E2E_TMP/drop2.txt")" = "asked end 1" ] || vk_e2e_fail "a drop on the preview: $(paste -sd' ' "$VK_E2E_TMP/drop2.txt")"
 sleep 1

@@ -87,15 +87,7 @@ vk_as_fresh printed
 
 # The preview (ファイル(&F), 印刷プレビュー(&V)): the title and the page's status line stay; the
 # frame after it is as before it.
-vk_e2e_key alt+f
-sleep 0.5
-vk_e2e_key v
-until=$((SECONDS + VK_E2E_TIMEOUT))
-until vk_e2e_children "$frame" | grep -q $'\t閉じる(&C)$'; do
-  [ $SECONDS -lt $until ] || vk_e2e_fail "no preview shows"
-  sleep 0.3
-done
-vk_e2e_idle "$frame"
+vk_e2e_preview "$frame"
 vk_e2e_shot preview
 [ "$(vk_e2e_title "$frame")" = "$title" ] || vk_e2e_fail "the preview's frame is titled: $(vk_e2e_title "$frame")"
 read -r sx sy sw sh < <(vk_e2e_children "$frame" | awk -F'\t' '$1 == "msctls_statusbar32" { print $2; exit }')
@@ -118,15 +110,7 @@ vk_as_fresh previewed
 # buttons back round to the page; an access key presses its button, with Alt or alone (拡大 by
 # Alt+I, 縮小 by U); Alt+C (閉じる) ends it and the keyboard is the page's again.
 focused=$(vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" focus "$frame" | tr -d '\r')
-vk_e2e_key alt+f
-sleep 0.5
-vk_e2e_key v
-until=$((SECONDS + VK_E2E_TIMEOUT))
-until vk_e2e_children "$frame" | grep -q $'\t閉じる(&C)$'; do
-  [ $SECONDS -lt $until ] || vk_e2e_fail "no preview shows"
-  sleep 0.3
-done
-vk_e2e_idle "$frame"
+vk_e2e_preview "$frame"
 vk_focus() { vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" focus "$frame" | tr -d '\r' | cut -f1; }
 page=$(vk_focus)
 vk_e2e_key Tab

@@ -226,6 +226,21 @@ vk_e2e_expect_text()
   [[ "$flat" == *"$1"* ]] || vk_e2e_fail "the box says \"$flat\", not \"$1\""
 }
 
+# vk_e2e_preview FRAME: opens the print preview from the File menu (ファイル(&F), 印刷プレビュー(&V))
+# and waits until its bar shows and the frame is idle.
+vk_e2e_preview()
+{
+  local until=$((SECONDS + VK_E2E_TIMEOUT))
+  vk_e2e_key alt+f
+  sleep 0.5
+  vk_e2e_key v
+  until vk_e2e_children "$1" | grep -q $'\t閉じる(&C)$'; do
+    [ $SECONDS -lt $until ] || vk_e2e_fail "no preview shows"
+    sleep 0.3
+  done
+  vk_e2e_idle "$1"
+}
+
 # vk_e2e_press HWND ID: clicks the dialog's control (IDOK 1, IDCANCEL 2, IDYES 6, IDNO 7) and
 # waits until the dialog has gone.
 vk_e2e_press()
