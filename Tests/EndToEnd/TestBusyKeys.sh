@@ -29,8 +29,12 @@ vk_during()
   vk_e2e_key "$1"
   [ -z "${2:-}" ] || { sleep 0.3; vk_e2e_key "$2"; }
   [ -n "$(vk_e2e_find '#32770' 'ファイルを開いています')" ] || vk_e2e_fail "$*: the batch was over before the keys"
+  # A menu seen counts only when the box still stands after it was seen: the batch may end, and
+  # its kept menu open, between the two looks.
   while [ -n "$(vk_e2e_find '#32770' 'ファイルを開いています')" ]; do
-    [ "$(vk_keyboard | cut -f3)" = 0 ] || vk_e2e_fail "$*: a menu opened over the progress box"
+    if [ "$(vk_keyboard | cut -f3)" != 0 ] && [ -n "$(vk_e2e_find '#32770' 'ファイルを開いています')" ]; then
+      vk_e2e_fail "$*: a menu opened over the progress box"
+    fi
     [ $SECONDS -lt $until ] || vk_e2e_fail "the batch did not end"
     sleep 0.2
   done
