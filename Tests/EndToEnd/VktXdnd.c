@@ -132,15 +132,19 @@ int main(int argc, char** argv)
     XSetSelectionOwner(dpy, aSelection, self, CurrentTime);
     Window target = TargetAt(x, y);
     if (!target) {
+        Log("no target");
         Log("end 0");
         return 0;
     }
     XEvent e;
     Send(target, aEnter, 5L << 24, (long)aUriList, 0, 0);
     Send(target, aPosition, 0, ((long)x << 16) | y, CurrentTime, (long)aCopy);
-    int accepted = Await(aStatus, &e, 5000, uri) && (e.xclient.data.l[1] & 1);
+    const int answered = Await(aStatus, &e, 5000, uri);
+    const int accepted = answered && (e.xclient.data.l[1] & 1);
     if (!accepted) {
         Send(target, aLeave, 0, 0, 0, 0);
+        /* Why, for a failing test's message: no answer within the wait, or a refusal. */
+        Log(answered ? "refused" : "no status");
         Log("end 0");
         return 0;
     }
