@@ -66,6 +66,21 @@ protected:
             List()->SetItemState(item, LVIS_SELECTED, LVIS_SELECTED);
         }
     }
+    // Every road that opens the selected files names them in one box saying text, opening nothing.
+    void ExpectEveryRoadSays(const std::string& text)
+    {
+        const int pages = Pages();
+        for (const Road& road : OpenRoads()) {
+            SCOPED_TRACE(road.name);
+            VktMsgBox answer({IDOK, IDOK});
+            road.open();
+            VktPumpUntil([&] { return answer.Count() > 0; }, 5000);
+            VktPump(200);
+            ASSERT_EQ(answer.Count(), 1);
+            EXPECT_EQ(answer.Seen()[0].text, text);
+            EXPECT_EQ(Pages(), pages);
+        }
+    }
     // The item showing this name, found by its path alone (a deleted file has no item-id list).
     int ItemOf(const char* name)
     {
@@ -346,15 +361,7 @@ TEST_F(LscPnlTest, FilesJustPastTheLongestPathAreNamedWholeAsTooLong)
         ASSERT_EQ(clicked.Count(), 1);
         EXPECT_EQ(clicked.Seen()[0].text, std::string(said));
         theCmnSub.SetFocusWnd(List()->m_hWnd);
-        for (const Road& road : OpenRoads()) {
-            SCOPED_TRACE(road.name);
-            VktMsgBox answer({IDOK, IDOK});
-            road.open();
-            VktPumpUntil([&] { return answer.Count() > 0; }, 5000);
-            VktPump(200);
-            ASSERT_EQ(answer.Count(), 1);
-            EXPECT_EQ(answer.Seen()[0].text, std::string(said));
-        }
+        ExpectEveryRoadSays(std::string(said));
     }
     EXPECT_EQ(Pages(), pages);
 }
@@ -375,7 +382,6 @@ TEST_F(LscPnlTest, ADeviceNameOrAPathTooLongIsNamedByEveryRoadThatOpensIt)
         text.Format(theCmnSub.GetMsgStr(id), path.c_str());
         return std::string(text);
     };
-const std::vector<Road> roads = OpenRoads();
     struct Named {
         std::string name, text;
     } names[] = {{"con.jpg", said(IDS_CMN_NAM_DEVICE, dir / "con.jpg")},
@@ -401,17 +407,7 @@ const std::vector<Road> roads = OpenRoads();
             EXPECT_EQ(std::string(title).find("\\\\.\\"), std::string::npos) << title;
         }
         theCmnSub.SetFocusWnd(List()->m_hWnd);
-        const int pages = Pages();
-        for (const Road& road : roads) {
-            SCOPED_TRACE(road.name);
-            VktMsgBox answer({IDOK, IDOK});
-            road.open();
-            VktPumpUntil([&] { return answer.Count() > 0; }, 5000);
-            VktPump(200);
-            ASSERT_EQ(answer.Count(), 1);
-            EXPECT_EQ(answer.Seen()[0].text, named.text);
-            EXPECT_EQ(Pages(), pages);
-        }
+        ExpectEveryRoadSays(named.text);
     }
     // The folder opened whole ("選択ディレクトリを開く", Ctrl+D): kept.bmp opens, the three are
     // named, each once, in one box after the batch (the path too long first, as the gate says).
