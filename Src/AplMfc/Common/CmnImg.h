@@ -231,6 +231,9 @@ protected:
     bool Match(int code, int mode, void* key, Dat* p) override;
 
 private:
+    // ShowOnDra's road for an area already fitting in the mode: the new extent (width x height
+    // at the area's scale) laid out and fitted without scroll bars shown in between.
+    static int FitOnDra(VkiDra* dra, const RECT& extent, int mode, long long width, long long height);
     struct Tmn;
     // Hands out the item's cached thumbnail: 0; -12 when the cache has none to hand out (*stale:
     // it holds a condemned one); or a search's failure. The caller holds the lock.

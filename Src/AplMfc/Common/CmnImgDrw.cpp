@@ -363,6 +363,31 @@ void CmnImg::FillBack(HDC dc, const RECT& rect, COLORREF color)
     ::ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
 }
 
+int CmnImg::FitOnDra(VkiDra* dra, const RECT& extent, int mode, long long width, long long height)
+{
+    // Larger than the drawing the area shows now, the new content would need scroll bars at this
+    // scale for a moment (shown, the area narrowed, then all undone by the fit): it is laid out
+    // at a scale that makes it no larger than that drawing, and fitted from there.
+    RECT shown = {}, old = {};
+    if (VkeDraGetInrDraRectSca(dra, &shown) != VKE_OK || VkeDraGetInrDraRectBas(dra, &old) != VKE_OK)
+        return VkeDraMove(dra, nullptr, &extent);
+    const long long sw = shown.right - shown.left, sh = shown.bottom - shown.top;
+    if (width <= sw && height <= sh) return VkeDraMove(dra, nullptr, &extent);
+    // The side with the smaller ratio keeps both within the shown drawing. The old drawing is
+    // laid out at that scale first: one it would make narrower or lower than a pixel (none shown
+    // before, say), or a scale the area refuses, takes the road with the bars.
+    const bool byWidth = sw * extent.bottom <= sh * extent.right;
+    const long long num = byWidth ? sw : sh, den = byWidth ? extent.right : extent.bottom;
+    const long long oldW = static_cast<long long>(old.right - old.left) * num / std::max(den, 1LL),
+                    oldH = static_cast<long long>(old.bottom - old.top) * num / std::max(den, 1LL);
+    if (num < 1 || num > INT_MAX || num * 1000000 < den || oldW < 1 || oldH < 1) return VkeDraMove(dra, nullptr, &extent);
+    int rc = VkeDraSetScale(dra, static_cast<int>(num), static_cast<int>(den));
+    if (rc == VKE_OK) rc = VkeDraMove(dra, nullptr, &extent);
+    // The fit mode comes back also after a failure.
+    const int fitted = VkeDraSetScaleMode(dra, mode, static_cast<int>(num), static_cast<int>(den));
+    return rc == VKE_OK ? fitted : rc;
+}
+
 int CmnImg::ShowOnDra(VkiDra* dra, const CmnVarPthImg& img, int mode, int num, int den)
 {
     RECT extent = img.hImg ? RECT{0, 0, img.iWidth, img.iHeight} : RECT{0, 0, 1, 1};
@@ -379,7 +404,7 @@ int CmnImg::ShowOnDra(VkiDra* dra, const CmnVarPthImg& img, int mode, int num, i
     if ((mode == 2 || mode == 3) && VkeDraGetScaleMode(dra, &now) == VKE_OK && now == mode &&
         VkeDraGetScale(dra, &n, &d) == VKE_OK && n >= 1 && d >= 1) {
         const long long w = static_cast<long long>(extent.right) * n / d, h = static_cast<long long>(extent.bottom) * n / d;
-        if (w >= 1 && h >= 1 && w <= INT_MAX && h <= INT_MAX) return VkeDraMove(dra, nullptr, &extent);
+        if (w >= 1 && h >= 1 && w <= INT_MAX && h <= INT_MAX) return FitOnDra(dra, extent, mode, w, h);
     }
     // A scale that would make a side of the picture less than one pixel shows it with that side
     // one pixel (the area refuses a smaller one).

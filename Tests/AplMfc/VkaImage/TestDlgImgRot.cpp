@@ -9,6 +9,7 @@
 #include "DlbPnlOpr.h"
 #include "HalcorRes.h"
 #include "VktStretch.h"
+#include <functional>
 
 namespace {
 
@@ -451,53 +452,82 @@ TEST_F(EdtTest, ATurnAtTheWindowsFitIsDrawnOnceAsAFreshPageOfTheTurnedImageIs)
     EXPECT_TRUE(Grab(fresh) == pixels) << "the same pixels on the screen";
 }
 
-// Undo and redo of a size change at the window's fit: each state on the screen, in the status
-// line and the panel as a fresh page of that image shows it.
+// Undo and redo of a change at the window's fit: each state on the screen, in the status line,
+// the panel and the scroll bars as a fresh page of that image shows it; a picture that grows
+// (back from a half size or a quarter turn) is fitted without bars, one of the same size too.
 TEST_F(EdtTest, UndoAndRedoAtTheWindowsFitShowWhatAFreshPageOfTheirImageShows)
 {
-    DlgImg* page = PageWith(MakeNoiseDib(900, 500, 24, 9));
-    ASSERT_NE(page, nullptr);
-    ASSERT_EQ(page->SetScaleMode(VKE_DRA_SCALE_FIT, 1, 1), VKE_OK);
-    VktPump();
-    ASSERT_EQ(page->RotateImage(90), VKE_OK);
-    VktPump();
+    theAppInf.cnvSzi = Szi{1, 1, 1, 1.0, 1, 1, 1, 1};
+    const struct {
+        const char* what;
+        std::function<int(DlgImg*)> change;
+    } rows[] = {{"a quarter turn", [](DlgImg* p) { return p->RotateImage(90); }},
+                {"a half size", [](DlgImg* p) {
+                     int rc = 99;
+                     VktDrive([&] { rc = p->CnvSiz(); }, {Percent("50")}, {IDOK});
+                     return rc;
+                 }},
+                {"a half turn", [](DlgImg* p) { return p->RotateImage(180); }}};
     struct Seen {
         std::vector<COLORREF> pixels;
         Shot shot;
         CString status;
         std::string width, height;
+        bool hBar, vBar;
     };
     auto see = [&](DlgImg* p) {
+        HWND h = nullptr, v = nullptr;
+        VkeDraGetHScrBarHandle(p->GetDra(), &h);
+        VkeDraGetVScrBarHandle(p->GetDra(), &v);
         Seen s{Grab(p), TakeShot(p), theCmnWin.GetStatusBarTxtById(ID_INDICATOR_PAGE), PanelShows(main, OprCtlWidth),
-               PanelShows(main, OprCtlHeight)};
+               PanelShows(main, OprCtlHeight), ::IsWindowVisible(h) != FALSE, ::IsWindowVisible(v) != FALSE};
         return s;
     };
-    ASSERT_EQ(page->EditUnd(), VKE_OK);
-    VktPump();
-    const Seen undone = see(page);
-    ASSERT_EQ(page->EditRdo(), VKE_OK);
-    VktPump();
-    const Seen redone = see(page);
-
-    HBITMAP turned = nullptr;
-    ASSERT_EQ(theCmnImg.RotateImage(&turned, MakeNoiseDib(900, 500, 24, 9), 90), VKE_OK);
-    for (const auto& [want, image] : {std::pair<const Seen*, HBITMAP>{&undone, MakeNoiseDib(900, 500, 24, 9)},
-                                      std::pair<const Seen*, HBITMAP>{&redone, turned}}) {
-        DlgImg* fresh = PageWith(image);
-        ASSERT_NE(fresh, nullptr);
-        ASSERT_EQ(fresh->SetScaleMode(VKE_DRA_SCALE_FIT, 1, 1), VKE_OK);
+    // A copy of the page's picture, to open as a fresh page.
+    auto copy = [](DlgImg* p) {
+        const CmnVarPthImg& img = p->GetIci()->pthImg;
+        HBITMAP b = nullptr;
+        EXPECT_EQ(theCmnImg.StretchDIB(&b, img.iWidth, img.iHeight, img.hImg, 0, 0, img.iWidth, img.iHeight, 0, nullptr, 0),
+                  VKE_OK);
+        return b;
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        DlgImg* page = PageWith(MakeNoiseDib(900, 500, 24, 9));
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->SetScaleMode(VKE_DRA_SCALE_FIT, 1, 1), VKE_OK);
         VktPump();
-        const Seen got = see(fresh);
-        EXPECT_TRUE(want->shot.SameImage(got.shot));
-        EXPECT_EQ(static_cast<double>(want->shot.num) / want->shot.den, static_cast<double>(got.shot.num) / got.shot.den);
-        EXPECT_EQ(want->pixels.size(), got.pixels.size());
-        size_t differ = 0;
-        for (size_t i = 0; i < want->pixels.size() && i < got.pixels.size(); ++i) differ += want->pixels[i] != got.pixels[i];
-        EXPECT_EQ(differ, 0u) << "the same pixels on the screen";
-        EXPECT_EQ(want->width, got.width);
-        EXPECT_EQ(want->height, got.height);
-        // The tab count differs (the fresh page is one more); the sizes and the scale agree.
-        EXPECT_EQ(want->status.Left(want->status.Find("タブ頁数")), got.status.Left(got.status.Find("タブ頁数")));
+        ASSERT_EQ(row.change(page), VKE_OK);
+        VktPump();
+        HBITMAP changed = copy(page);
+        ASSERT_EQ(page->EditUnd(), VKE_OK);
+        VktPump();
+        const Seen undone = see(page);
+        ASSERT_EQ(page->EditRdo(), VKE_OK);
+        VktPump();
+        const Seen redone = see(page);
+
+        for (const auto& [want, image] : {std::pair<const Seen*, HBITMAP>{&undone, MakeNoiseDib(900, 500, 24, 9)},
+                                          std::pair<const Seen*, HBITMAP>{&redone, changed}}) {
+            DlgImg* fresh = PageWith(image);
+            ASSERT_NE(fresh, nullptr);
+            ASSERT_EQ(fresh->SetScaleMode(VKE_DRA_SCALE_FIT, 1, 1), VKE_OK);
+            VktPump();
+            const Seen got = see(fresh);
+            EXPECT_TRUE(want->shot.SameImage(got.shot));
+            EXPECT_EQ(want->shot.mode, got.shot.mode);
+            EXPECT_EQ(static_cast<double>(want->shot.num) / want->shot.den, static_cast<double>(got.shot.num) / got.shot.den);
+            EXPECT_EQ(want->pixels.size(), got.pixels.size());
+            size_t differ = 0;
+            for (size_t i = 0; i < want->pixels.size() && i < got.pixels.size(); ++i) differ += want->pixels[i] != got.pixels[i];
+            EXPECT_EQ(differ, 0u) << "the same pixels on the screen";
+            EXPECT_EQ(want->width, got.width);
+            EXPECT_EQ(want->height, got.height);
+            EXPECT_EQ(want->hBar, got.hBar);
+            EXPECT_EQ(want->vBar, got.vBar);
+            // The tab count differs (the fresh pages are more); the sizes and the scale agree.
+            EXPECT_EQ(want->status.Left(want->status.Find("タブ頁数")), got.status.Left(got.status.Find("タブ頁数")));
+        }
     }
     EXPECT_TRUE(reports.Names().empty());
 }
