@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Keys pressed while a batch opens: the progress box has the keyboard then. With the clipboard
-# monitor on, another program's copy of five large files opens them; Alt+I, Alt+F, or F10 then
-# Down, pressed about 0.7 s in, open no menu over the progress box, and the menu opens once the
-# batch is over; Ctrl+P given then brings the print dialog after it.
+# monitor on, another program's copy of eight large files opens them; Alt+I, Alt+F, or F10, pressed
+# while the progress box shows, open no menu over the progress box, and the menu opens once the batch is over,
+# the keys pressed after it acting in it in order, as on the idle window (F10 Down: the File menu
+# dropped); Ctrl+P given then brings the print dialog after it.
 source "$(dirname "$0")/VktE2e.sh"
 vk_e2e_begin
 
@@ -12,22 +13,56 @@ batch=$VK_E2E_TMP/batch
 mkdir -p "$dir" "$batch"
 convert -size 120x80 xc:'#C00000' "$dir/a.png"
 # A 24-megapixel photo's size and weight, as slow to decode as one.
-for i in 0 1 2 3 4; do cp "$VK_BUILD/tests/WalkData/big.jpg" "$batch/p$i.jpg"; done
+for i in 0 1 2 3 4 5 6 7; do cp "$VK_BUILD/tests/WalkData/big.jpg" "$batch/p$i.jpg"; done
 
 vk_e2e_start first "$(vk_e2e_path "$dir/a.png")"
 frame=$(vk_e2e_wait_window '^Afx:' 'a\.png$')
 vk_e2e_idle "$frame"
 
 vk_keyboard() { vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" keyboard "$frame" | tr -d '\r'; }
-# vk_during KEY [KEY]: the batch, the keys 0.7 s into it (a moment between them) while the
-# progress box stands, no menu until it has gone.
+# vk_dropped NAME: waits for a menu dropped down and a moment more (no key comes after it), then
+# saves its pixels as NAME.png; fails when none drops.
+vk_dropped()
+{
+  local until=$((SECONDS + 10)) line x y w h
+  until line=$(vk_e2e_find '^#32768$' '') && [ -n "$line" ]; do
+    [ $SECONDS -lt $until ] || vk_e2e_fail "$1: no menu dropped down"
+    sleep 0.3
+  done
+  sleep 0.5
+  read -r x y w h <<<"$(vk_e2e_find '^#32768$' '' | cut -f4)"
+  [ -n "$h" ] || vk_e2e_fail "$1: the menu closed by itself"
+  import -window root -crop "${w}x${h}+${x}+${y}" +repage "$VK_E2E_OUT/$1.png"
+}
+# vk_menu_closed KEYS: Escape twice (the menu dropped, then the menu bar) leaves no menu.
+vk_menu_closed()
+{
+  vk_e2e_key Escape
+  sleep 0.3
+  vk_e2e_key Escape
+  vk_e2e_idle "$frame"
+  [ "$(vk_keyboard | cut -f3)" = 0 ] || vk_e2e_fail "$1: the menu stayed after Escape"
+}
+# vk_press KEY...: the keys with a moment between them.
+vk_press()
+{
+  local key
+  vk_e2e_key "$1"
+  for key in "${@:2}"; do
+    sleep 0.2
+    vk_e2e_key "$key"
+  done
+}
+# vk_during KEY...: the batch, the keys a moment after its progress box shows (a moment between
+# them; keys pressed before it shows are the main window's own) while it stands, no menu until it
+# has gone.
 vk_during()
 {
   local until=$((SECONDS + 60))
   vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" copy-files "$(vk_e2e_path "$batch")" || vk_e2e_fail "the files were not copied"
-  sleep 0.7
-  vk_e2e_key "$1"
-  [ -z "${2:-}" ] || { sleep 0.3; vk_e2e_key "$2"; }
+  vk_e2e_wait_window '#32770' 'ファイルを開いています' 20 >/dev/null
+  sleep 0.2
+  vk_press "$@"
   [ -n "$(vk_e2e_find '#32770' 'ファイルを開いています')" ] || vk_e2e_fail "$*: the batch was over before the keys"
   # A menu seen counts only when the box still stands after it was seen: the batch may end, and
   # its kept menu open, between the two looks.
@@ -47,19 +82,19 @@ vk_pages_go()
   vk_e2e_key e
   vk_e2e_idle "$frame"
 }
-for keys in alt+i alt+f "F10 Down"; do
+# Once the batch is over the menu shows as the same keys show it on the idle window: F10 Down
+# the File menu dropped, Alt+F Down its second item highlighted, Alt+F Down Down its fourth (past
+# the separator: the two keys are two steps).
+for keys in alt+i alt+f "F10 Down" "alt+f Down" "alt+f Down Down"; do
+  name=${keys// /-}
   vk_during $keys
-  until=$((SECONDS + 10))
-  until [ "$(vk_keyboard | cut -f3)" != 0 ]; do
-    [ $SECONDS -lt $until ] || vk_e2e_fail "$keys: no menu after the batch"
-    sleep 0.3
-  done
-  vk_e2e_shot "menu-${keys%% *}"
-  vk_e2e_key Escape
-  sleep 0.3
-  vk_e2e_key Escape
-  vk_e2e_idle "$frame"
-  [ "$(vk_keyboard | cut -f3)" = 0 ] || vk_e2e_fail "$keys: the menu stayed after Escape"
+  vk_dropped "menu-$name"
+  vk_menu_closed "$keys"
+  vk_press $keys
+  vk_dropped "idle-$name"
+  [ "$(vk_e2e_differ "$VK_E2E_OUT/menu-$name.png" "$VK_E2E_OUT/idle-$name.png")" = 0 ] ||
+    vk_e2e_fail "$keys: the menu after the batch is not the one the keys show on the idle window"
+  vk_menu_closed "$keys"
   vk_pages_go
 done
 

@@ -46,6 +46,28 @@ bool CmnBusy::PutOffMenu(WPARAM wParam, LPARAM lParam)
     return PutOff(std::move(item), false);
 }
 
+bool CmnBusy::IsMenuStep(UINT vk)
+{
+    if (::GetKeyState(VK_CONTROL) < 0 || ::GetKeyState(VK_MENU) < 0) return false;
+    const bool arrow = vk == VK_LEFT || vk == VK_RIGHT || vk == VK_UP || vk == VK_DOWN;
+    const bool letter = (vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9');
+    return arrow || letter || vk == VK_HOME || vk == VK_END || vk == VK_RETURN;
+}
+
+void CmnBusy::PutOffKey(WPARAM vk, LPARAM lParam)
+{
+    // Behind its menu also while that runs (the program free again): each key is its own step.
+    Item key{WM_KEYDOWN, vk, nullptr};
+    key.lParam = lParam;
+    if (!m_items.empty()) {
+        m_items.push_back(std::move(key));
+        return;
+    }
+    if (PutOff(key, false)) return;
+    CWnd* frame = MainFrame();
+    if (frame) frame->PostMessage(WM_KEYDOWN, vk, lParam);
+}
+
 bool CmnBusy::PutOffWork(std::function<void()> work)
 {
     return work && PutOff(Item{0, 0, std::move(work)}, false);
@@ -86,6 +108,34 @@ void CmnBusy::Wake()
     if (frame && !m_items.empty()) frame->PostMessage(CmnWmBusyFree);
 }
 
+void CmnBusy::PostKept(CWnd* frame, const Item& item)
+{
+    // The close may end the frame, a menu holds the thread in its own loop: each comes through
+    // the queue, the rest after it. The keys kept behind a menu wait until it is open.
+    if (item.message == WM_SYSCOMMAND) m_bMenuComing = true;
+    frame->PostMessage(item.message, item.wParam, item.lParam);
+    frame->PostMessage(CmnWmBusyFree);
+}
+
+void CmnBusy::MenuIdle()
+{
+    CWnd* frame = MainFrame();
+    if (!m_bMenuComing || !frame) return;
+    m_bMenuComing = false;
+    while (!m_items.empty() && m_items.front().message == WM_KEYDOWN) {
+        frame->PostMessage(WM_KEYDOWN, m_items.front().wParam, m_items.front().lParam);
+        m_items.pop_front();
+    }
+    Wake();
+}
+
+void CmnBusy::MenuOver()
+{
+    if (!m_bMenuComing) return;
+    m_bMenuComing = false;
+    Wake();
+}
+
 void CmnBusy::RunPutOff()
 {
     // A work that runs a batch or a dialog handles messages: a notice inside it leaves the rest
@@ -98,6 +148,8 @@ void CmnBusy::RunPutOff()
             if (why == CmnBusyWaiting) PostAfterWait(CmnWmBusyFree, 0);
             break;
         }
+        // A menu posted takes the keys behind it once it is open (MenuIdle).
+        if (m_bMenuComing && m_items.front().message == WM_KEYDOWN) break;
         Item item = std::move(m_items.front());
         m_items.pop_front();
         CWnd* frame = MainFrame();
@@ -109,10 +161,7 @@ void CmnBusy::RunPutOff()
             if (frame) frame->SendMessage(WM_COMMAND, item.wParam);
             m_uAgain = 0;
         } else {
-            // The close may end the frame, a menu holds the thread in its loop: each comes
-            // through the queue, the rest after it.
-            if (frame) frame->PostMessage(item.message, item.wParam, item.lParam);
-            if (frame) frame->PostMessage(CmnWmBusyFree);
+            if (frame) PostKept(frame, item);
             break;
         }
     }

@@ -13,7 +13,9 @@
 //
 // The frame's menus are no commands, but a menu's own loop would hold a batch or a wait until
 // it closes: a menu asked for by a key waits as a command does, one asked for by the mouse is
-// refused (the pointer has moved on by the time the program is free).
+// refused (the pointer has moved on by the time the program is free). The keys a menu acts on
+// that were pressed after its key (while a box of another thread had the keyboard) belong to
+// it: they wait behind it, each one, and reach its loop in order once it has opened.
 //
 //   if (theCmnBusy.PutOffCommand(ID_VKA_IMG_ROT_90, drawing)) return;  // comes again later
 //   if (theCmnBusy.PutOffWork([names] { OpenNames(names); })) return;  // a drop kept
@@ -45,13 +47,26 @@ public:
     // The main frame's WM_SYSCOMMAND that opens a menu (SC_KEYMENU, SC_MOUSEMENU): true when it
     // may not open now (a key's kept, the mouse's refused).
     bool PutOffMenu(WPARAM wParam, LPARAM lParam);
+    // Whether an open menu acts on the key pressed without Alt or Ctrl (an arrow, Home, End,
+    // Return, a letter or a digit): pressed after a menu key it is that menu's. Any thread.
+    static bool IsMenuStep(UINT vk);
+    // The main frame's CmnWmBusyKey, a key of a menu asked for before it: kept behind what waits
+    // (the menu first), never merged with the same key; with nothing waiting and the program
+    // free (the menu opened already) it is posted at once.
+    void PutOffKey(WPARAM vk, LPARAM lParam);
     // Work from outside (a drop, another program's copy) kept with what it needs: true when put off.
     bool PutOffWork(std::function<void()> work);
     // The program may be free again: what waits is run from the main frame's queue.
     void Wake();
     // The main frame's CmnWmBusyFree: while the program is free, what waits runs in order (a
-    // command through the frame's route; the close posted, the rest after it).
+    // command through the frame's route; the close, a menu or a key posted, the rest after it).
     void RunPutOff();
+    // The main frame's menu loop is idle, its menu shown (WM_ENTERIDLE): the keys kept behind a
+    // menu that came from here are posted for it to take, in order.
+    void MenuIdle();
+    // The main frame's menu loop of a key is over, or never began: keys still kept for it come
+    // to the frame as they came.
+    void MenuOver();
     // What waits is forgotten (the main frame goes).
     void Clear() { m_items.clear(); }
     int Count() const { return static_cast<int>(m_items.size()); }
@@ -64,12 +79,15 @@ private:
         LPARAM lParam = 0;
     };
     bool PutOff(Item item, bool drawing);
+    // The close, a menu or a key, posted to the frame, then CmnWmBusyFree for the rest.
+    void PostKept(CWnd* frame, const Item& item);
     // Posted to the main frame: the messages given, behind CmnWmBusyClose.
     static void PostAfterWait(UINT message, WPARAM wParam, LPARAM lParam = 0);
 
     std::deque<Item> m_items;
     bool m_bRunning = false;
     UINT m_uAgain = 0; // the command put off that runs: put off again, it stays first
+    bool m_bMenuComing = false; // a kept menu was posted: the keys behind it wait for its loop
 };
 
 // A modal run of the program that the main frame does not own directly (a box or chooser over

@@ -25,6 +25,7 @@
 #define CmnWmBusyFree   0x900F // what was put off while the program was busy runs now (CmnBusy)
 #define CmnWmGoneDrv    0x9010 // wParam the sender, lParam a drive's root: the folder tree found it gone
 #define CmnWmTrcDrop    0x9011 // the folder tree posts itself: the drives found gone leave it
+#define CmnWmBusyKey    0x9012 // wParam a key, lParam its key data: a key of a menu kept (CmnBusy)
 #define CmnInitAfterStart 1    // CmnWmInitApp's wParam for the steps after the start
 
 // ---- Window kinds: whose colours and fonts a window takes ----

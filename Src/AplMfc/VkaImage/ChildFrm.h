@@ -82,6 +82,10 @@ protected:
     // from outside meanwhile runs (CmnBusy).
     afx_msg void OnEnable(BOOL bEnable);
     afx_msg LRESULT OnBusyFree(WPARAM wParam, LPARAM lParam);
+    // A key of a menu kept while the program was busy: it waits behind the menu (CmnBusy).
+    afx_msg LRESULT OnBusyKey(WPARAM wParam, LPARAM lParam);
+    // A menu's loop idle: the keys kept for it go to it now (CmnBusy).
+    afx_msg LRESULT OnEnterIdle(WPARAM wParam, LPARAM lParam);
     // A menu opens only while its loop holds no batch or wait (CmnBusy::PutOffMenu).
     afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
     afx_msg void OnPaletteChanged(CWnd* pFocusWnd);

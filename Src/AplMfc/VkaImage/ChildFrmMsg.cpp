@@ -74,10 +74,23 @@ LRESULT ChildFrm::OnBusyFree(WPARAM, LPARAM)
     return 0;
 }
 
+LRESULT ChildFrm::OnEnterIdle(WPARAM wParam, LPARAM)
+{
+    if (wParam == MSGF_MENU) theCmnBusy.MenuIdle();
+    return Default();
+}
+
+LRESULT ChildFrm::OnBusyKey(WPARAM wParam, LPARAM lParam)
+{
+    theCmnBusy.PutOffKey(wParam, lParam);
+    return 0;
+}
+
 void ChildFrm::OnSysCommand(UINT nID, LPARAM lParam)
 {
     if (theCmnBusy.PutOffMenu(nID, lParam)) return;
     Default();
+    if ((nID & 0xFFF0) == SC_KEYMENU) theCmnBusy.MenuOver();
 }
 
 void ChildFrm::OnPaletteChanged(CWnd* pFocusWnd)

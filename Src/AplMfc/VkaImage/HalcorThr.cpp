@@ -21,6 +21,7 @@ BOOL HalcorThr::InitInstance()
     }
     m_pMainWnd = &dlg;
     dlg.ShowWindow(SW_SHOW);
+    dlg.PostMessage(OpnStsWmTakeKeys);
     ::SetEvent(app->GetThrStartEvent());
     return TRUE;
 }

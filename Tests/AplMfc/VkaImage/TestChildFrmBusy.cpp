@@ -5,6 +5,7 @@
 // dialog by a road that does not wait is left alone.
 #include "TestDlgImgEdt.h"
 #include "CmnBusy.h"
+#include "CmnDef.h"
 #include "CmnRes.h"
 #include "CmnSub.h"
 #include "DlgSav.h"
@@ -370,6 +371,47 @@ TEST_F(BusyTest, TheFramesMenusWaitForABatch)
     MenuWatch watch;
     main->SendMessage(WM_SYSCOMMAND, SC_KEYMENU, 'i');
     EXPECT_EQ(watch.Opened(), 1);
+}
+
+// The keys a box handed on after a menu key during a batch act in that menu once it has opened,
+// in the order they came, each its own step: the item highlighted then is the one they lead to.
+TEST_F(BusyTest, KeysAfterAMenuKeyActInItInOrderOnceTheBatchIsOver)
+{
+    const HMENU bar = ::GetMenu(main->m_hWnd);
+    const struct {
+        const char* what;
+        std::vector<UINT> keys;
+        int menu; // the popup shown at the end, then its item highlighted
+        int item;
+    } cases[] = {
+        {"Alt+F Down Down", {VK_DOWN, VK_DOWN}, 0, 3}, // past the separator
+        {"Alt+F Right Down", {VK_RIGHT, VK_DOWN}, 1, 1},
+        {"Alt+F Down Right", {VK_DOWN, VK_RIGHT}, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(app->BeginOpenFile(), VKE_OK);
+        main->SendMessage(WM_SYSCOMMAND, SC_KEYMENU, 'f');
+        for (UINT vk : c.keys) main->SendMessage(CmnWmBusyKey, vk, 1);
+        EXPECT_EQ(theCmnBusy.Count(), 1 + static_cast<int>(c.keys.size())) << "a key merged or lost";
+        // The menu's loop runs the timer once it has nothing else to take: the highlighted item
+        // read, the menu ended.
+        static HMENU s_popup;
+        static int s_item;
+        s_popup = ::GetSubMenu(bar, c.menu);
+        s_item = -1;
+        const UINT_PTR timer = ::SetTimer(nullptr, 0, 200, [](HWND, UINT, UINT_PTR, DWORD) {
+            for (int i = 0; i < ::GetMenuItemCount(s_popup); ++i)
+                if (::GetMenuState(s_popup, i, MF_BYPOSITION) & MF_HILITE) s_item = i;
+            ::EndMenu();
+        });
+        app->EndOpenFile(VKE_OK);
+        VktPumpUntil([&] { return s_item >= 0; }, 5000);
+        ::KillTimer(nullptr, timer);
+        VktPump(200);
+        EXPECT_EQ(s_item, c.item);
+        EXPECT_EQ(theCmnBusy.Count(), 0);
+    }
 }
 
 // Another program's copy and a drop while the print preview stands wait for its end, a drop on

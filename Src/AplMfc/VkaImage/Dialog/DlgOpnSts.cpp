@@ -1,6 +1,7 @@
 // The progress dialog of a batch of openings, on the progress thread.
 #define CMN_MODULE "Src\\AplMfc\\VkaImage\\Dialog\\DlgOpnSts"
 #include "DlgOpnSts.h"
+#include "CmnBusy.h"
 #include "Halcor.h"
 #include "HalcorRes.h"
 #include "HalcorThr.h"
@@ -47,22 +48,39 @@ WORD AcceleratorCommand(HACCEL table, UINT vk)
     return 0;
 }
 
+// The menu key pressed, as its SC_KEYMENU carries it: Alt and a letter or digit (its menu, in
+// lower case), or F10 (the menu bar, 0); -1 for any other key. Alt+F4 and Alt+Space stay the
+// box's own.
+LPARAM MenuKeyChar(const MSG& msg)
+{
+    if (msg.message != WM_SYSKEYDOWN) return -1;
+    const LPARAM vk = static_cast<LPARAM>(msg.wParam);
+    const bool alt = (HIWORD(msg.lParam) & KF_ALTDOWN) != 0;
+    if (!alt) return vk == VK_F10 && ::GetKeyState(VK_SHIFT) >= 0 ? 0 : -1;
+    if (vk >= 'A' && vk <= 'Z') return vk - 'A' + 'a';
+    return vk >= '0' && vk <= '9' ? vk : -1;
+}
+
 } // namespace
 
 BEGIN_MESSAGE_MAP(DlgOpnSts, CmnDlg)
     ON_MESSAGE(OpnStsWmIsAbort, &ThisClass::OnIsAbort)
     ON_MESSAGE(OpnStsWmSetTop, &ThisClass::OnSetTop)
     ON_MESSAGE(OpnStsWmSetPath, &ThisClass::OnSetPath)
+    ON_MESSAGE(OpnStsWmTakeKeys, &ThisClass::OnTakeKeys)
     ON_COMMAND(IDC_DLGOPNSTS_ABORT, &ThisClass::OnBtnAbort)
     ON_WM_CLOSE()
 END_MESSAGE_MAP()
 
-DlgOpnSts::DlgOpnSts() : CmnDlg(IDD_DLGOPNSTS), m_bInitSts(0), m_bAborted(0), m_iFilCnt(0), m_amPath(), m_bPumping(0) {}
+DlgOpnSts::DlgOpnSts()
+    : CmnDlg(IDD_DLGOPNSTS), m_bInitSts(0), m_bAborted(0), m_iFilCnt(0), m_amPath(), m_bPumping(0), m_bMenuKept(0)
+{
+}
 
 BOOL DlgOpnSts::OnInitDialog()
 {
     CmnDlg::OnInitDialog();
-    m_bInitSts = m_bAborted = m_iFilCnt = m_bPumping = 0;
+    m_bInitSts = m_bAborted = m_iFilCnt = m_bPumping = m_bMenuKept = 0;
     m_amPath[0] = '\0';
     Init();
     return TRUE;
@@ -183,6 +201,14 @@ LRESULT DlgOpnSts::OnSetPath(WPARAM wParam, LPARAM lParam)
     return 1;
 }
 
+LRESULT DlgOpnSts::OnTakeKeys(WPARAM, LPARAM)
+{
+    // The focus moved within the box, now that it shows: Wine then gives it the keyboard.
+    ::SetFocus(m_hWnd);
+    ::SetFocus(m_inf.phCtlWnd[kAbort]);
+    return 0;
+}
+
 void DlgOpnSts::OnClose() { OnBtnAbort(); }
 
 BOOL DlgOpnSts::PreTranslateMessage(MSG* pMsg)
@@ -198,20 +224,23 @@ bool DlgOpnSts::HandToFrame(const MSG* msg)
     CFrameWnd* frame = app ? DYNAMIC_DOWNCAST(CFrameWnd, app->GetMainFrame()) : nullptr;
     if (!frame || !frame->m_hWnd) return false;
     const UINT vk = static_cast<UINT>(msg->wParam);
-    const bool alt = (HIWORD(msg->lParam) & KF_ALTDOWN) != 0;
-    const bool letter = (vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9');
-    // A menu key: Alt and a letter (its menu), or F10 (the menu bar). Alt+F4 and Alt+Space stay
-    // the box's own.
-    if (msg->message == WM_SYSKEYDOWN && ((alt && letter) || (!alt && vk == VK_F10 && ::GetKeyState(VK_SHIFT) >= 0))) {
-        const LPARAM ch = vk == VK_F10 ? 0 : (vk >= 'A' && vk <= 'Z' ? vk - 'A' + 'a' : vk);
-        frame->PostMessage(WM_SYSCOMMAND, SC_KEYMENU, ch);
+    const LPARAM menu = MenuKeyChar(*msg);
+    if (menu >= 0) {
+        frame->PostMessage(WM_SYSCOMMAND, SC_KEYMENU, menu);
+        m_bMenuKept = 1;
         return true;
     }
     // One of the frame's keys (Ctrl+P, Ctrl+W...): its command, posted as the frame's own would
     // come; the box's keys (Tab, Return, Escape, Space) are none of them.
     const WORD command = frame->m_hAccelTable ? AcceleratorCommand(frame->m_hAccelTable, vk) : 0;
-    if (!command) return false;
-    frame->PostMessage(WM_COMMAND, MAKEWPARAM(command, 1), 0);
+    if (command) {
+        frame->PostMessage(WM_COMMAND, MAKEWPARAM(command, 1), 0);
+        return true;
+    }
+    // After a menu key the keys that menu acts on are its own, Return too; Escape stays the
+    // box's stop (the menu does not show yet: what a person sees to stop is the box).
+    if (!m_bMenuKept || msg->message != WM_KEYDOWN || !CmnBusy::IsMenuStep(vk)) return false;
+    frame->PostMessage(CmnWmBusyKey, vk, msg->lParam);
     return true;
 }
 

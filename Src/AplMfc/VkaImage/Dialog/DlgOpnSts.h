@@ -13,6 +13,9 @@
 #define OpnStsWmIsAbort 0xA001
 #define OpnStsWmSetTop  0xA002
 #define OpnStsWmSetPath 0xA003
+// Posted by the thread once the box shows: the box takes the keyboard (a focus given while it was
+// still hidden may leave Wine's keyboard with the main frame, which is disabled: keys lost).
+#define OpnStsWmTakeKeys 0xA004
 
 class DlgOpnSts : public CmnDlg {
 public:
@@ -38,7 +41,8 @@ public:
 protected:
     // The box has the keyboard while the batch runs (the main frame is disabled under it): the
     // frame's menu keys and accelerators go on to the frame, which keeps what they ask for until
-    // the batch is over (CmnBusy); the rest stays the box's.
+    // the batch is over (CmnBusy), and so do the keys a menu acts on once a menu key went (they
+    // act in that menu after it opens); the rest stays the box's.
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // Enter does not end it (it may be meant for a box of the main thread); Escape stops the
@@ -50,6 +54,8 @@ protected:
     afx_msg LRESULT OnIsAbort(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSetTop(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSetPath(WPARAM wParam, LPARAM lParam);
+    // The focus moved inside the shown box, which hands it the keyboard.
+    afx_msg LRESULT OnTakeKeys(WPARAM wParam, LPARAM lParam);
     // The first press marks the batch aborted, then waits (handling this thread's messages) for
     // the main thread's stop, brings the main frame up and ends the thread with 3.
     afx_msg void OnBtnAbort();
@@ -67,4 +73,5 @@ private:
     int m_iFilCntBgn = 1;
     char m_amPath[CmnPathSize];
     int m_bPumping; // 1 while the abort's wait handles a message
+    int m_bMenuKept; // 1 once a menu key went to the frame
 };
