@@ -3,9 +3,10 @@
 # the program's address space is capped (prlimit, util-linux) with room for the copy it reads but
 # not for the picture it must make of it. Ctrl+V says "メモリが不足しています。" and nothing more,
 # makes no page and uses no new-page number: the small picture pasted next is "新規_1". The same
-# when the room runs out one picture later, at the copy of the picture the page gets; then the
-# next paste is "新規_2", and it saves. Each step is waited for on the screen, never for a fixed
-# time, so the outcome does not follow the load.
+# when the room runs out one picture later, at the copy of the picture the page gets, and when it
+# runs out before the program has its own copy of the clipboard's; then the next paste is "新規_3",
+# and it saves. Each step is waited for on the screen, never for a fixed time, so the outcome does
+# not follow the load.
 source "$(dirname "$0")/VktE2e.sh"
 vk_e2e_begin
 
@@ -54,6 +55,7 @@ undo_on() { vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" enabled "$frame" 57643 | tr
 # cap: the page converted (画像, サイズ変換, 倍率指定) to a picture that takes all of its largest run
 # but some 100 MB, less than the copy.
 hole=$(largest_hole)
+[ "$hole" -gt $((copied + 102400)) ] || vk_e2e_fail "the largest reserved run is $hole KB, not the 1.6 GB Wine keeps"
 percent=$(awk -v h="$hole" 'BEGIN { printf "%d", 100 * sqrt((h - 102400) * 1024 / (600 * 400 * 3)) }')
 vk_e2e_log "largest reserved run $hole KB: the page converted to $percent %"
 vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" command "$frame" 32773
@@ -126,13 +128,17 @@ paste_small()
 # Room for the copy read (the clipboard's block and the program's copy of it) but not for the
 # picture made of it: the read needs a little over twice the copy's bytes, the picture a third
 # time as much. Then room for that picture but not for the copy of it the page gets (a fourth
-# time as much, taken when a little under five times is there). Either cap sits half a copy's
-# bytes (105 MB) from the ends, more than a block the C library may take meanwhile.
+# time as much, taken when a little under five times is there). Then room for the clipboard's
+# block but not for the program's copy of it. Each cap sits about half a copy's bytes (105 MB)
+# from the ends, more than a block the C library may take meanwhile. A small paste between them
+# lets the clipboard's block of the copy before go, so each starts from the same address space.
 tabs=$(vk_e2e_tabs "$frame")
 paste_short 270
 paste_small 新規_1
 paste_short 400
 paste_small 新規_2
+paste_short 150
+paste_small 新規_3
 
 # Ctrl+S: the last pasted page saved as JPEG at its own size.
 vk_e2e_key ctrl+s
