@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# A paste with memory short, under a real cap: another program copies a 12000 x 6000 picture and
-# the program's address space is capped (prlimit, util-linux) with room for the copy it reads but
-# not for the picture it must make of it. Ctrl+V says "メモリが不足しています。" and nothing more,
-# makes no page and uses no new-page number: the small picture pasted next is "新規_1". The same
-# when the room runs out one picture later, at the copy of the picture the page gets, and when it
-# runs out before the program has its own copy of the clipboard's; then the next paste is "新規_3",
-# and it saves. Each step is waited for on the screen, never for a fixed time, so the outcome does
-# not follow the load.
+# A paste with memory short, under a real cap: another program copies a 12000 x 6000 picture
+# (216 MB) and the program's address space is capped (prlimit, util-linux) with room for the copy
+# it reads but not for the picture it must make of it. Ctrl+V says "メモリが不足しています。" and
+# nothing more, makes no page and uses no new-page number: the small picture pasted next is
+# "新規_1". The same when the room runs out one picture later, at the copy of the picture the page
+# gets, and when it runs out before the program has its own copy of the clipboard's; then the next
+# paste is "新規_3", and it saves. Each step is waited for on the screen, never for a fixed time,
+# so the outcome does not follow the load.
 source "$(dirname "$0")/VktE2e.sh"
 vk_e2e_begin
 
@@ -125,19 +125,20 @@ paste_small()
   tabs="$tabs $1"
 }
 
-# Room for the copy read (the clipboard's block and the program's copy of it) but not for the
-# picture made of it: the read needs a little over twice the copy's bytes, the picture a third
-# time as much. Then room for that picture but not for the copy of it the page gets (a fourth
-# time as much, taken when a little under five times is there). Then room for the clipboard's
-# block but not for the program's copy of it. Each cap sits about half a copy's bytes (105 MB)
-# from the ends, more than a block the C library may take meanwhile. A small paste between them
-# lets the clipboard's block of the copy before go, so each starts from the same address space.
+# Each step of a paste needs the copy's bytes once more, and a few MB: the clipboard's block, the
+# program's copy of it, the picture made of that, and the copy of the picture the page gets (all
+# four there, the paste is made). A cap of 2.6 copies lets the copy be read and refuses the
+# picture; one of 3.6 refuses the page's copy; one of 1.6 refuses the program's copy of the
+# clipboard's block. Each leaves 0.6 of a copy (127 MB) over the step before, more than the 64 MB
+# the C library reserves when the program's threads meet at its heap, and is 0.4 (84 MB) short of
+# the step it refuses. A small paste between them lets the clipboard's block of the copy before
+# go, so each starts from the same address space.
 tabs=$(vk_e2e_tabs "$frame")
-paste_short 270
+paste_short 260
 paste_small 新規_1
-paste_short 400
+paste_short 360
 paste_small 新規_2
-paste_short 150
+paste_short 160
 paste_small 新規_3
 
 # Ctrl+S: the last pasted page saved as JPEG at its own size.
