@@ -6,8 +6,11 @@
 # all the same and the box says why. Ctrl+Z brings the picture before that turn back and Ctrl+Y
 # the turned one, with no room needed; the page saves. Before the turns, a conversion to 1000 % is
 # a size no picture can have and one to 540 % finds no room: each says why, and neither leaves an
-# undo step or keeps memory. Each turn, undo and redo is waited for on the screen (the picture
-# shown, the program idle), never for a fixed time, so the outcome does not follow the load.
+# undo step or keeps memory. Before those, a conversion to 500 % under a cap with room for the new
+# picture but not for what the stretch into it needs besides: it says that memory is short, and
+# gives the undo steps up for a second try first. Each turn, undo and redo is waited for on the
+# screen (the picture shown, the program idle), never for a fixed time, so the outcome does not
+# follow the load.
 source "$(dirname "$0")/VktE2e.sh"
 vk_e2e_begin
 
@@ -36,9 +39,10 @@ usable()
   done <"/proc/$program/maps"
   echo "$kb"
 }
-cap=$(($(vsz) + 5 * picture))
-prlimit --pid "$program" --as=$((cap * 1024)) || vk_e2e_fail "prlimit refused the cap"
-vk_e2e_log "address space $(vsz) KB, capped at $cap KB"
+# cap_at KB: the address space capped at KB, as the soft limit, which a later cap may raise.
+cap_at() { prlimit --pid "$program" --as=$(($1 * 1024)): || vk_e2e_fail "prlimit refused the cap $1 KB"; }
+# peak: the most address space the program has held, in KB.
+peak() { awk '$1 == "VmPeak:" { print $2 }' "/proc/$program/status"; }
 
 # undo_on: whether the tool bar's undo button is enabled (1) or not (0).
 undo_on() { vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" enabled "$frame" 57643 | tr -d '\r'; }
@@ -110,14 +114,38 @@ convert_at()
   vk_e2e_press "$VK_BOX" 1
   vk_e2e_idle "$frame" 0.3
 }
-# One turn, so that the page has an undo step. A conversion to 540 % (32400 x 21600: 29 pictures'
-# bytes, a size a picture can have) finds no room, gives that step up and still finds none; those
-# after it, and the ones to 1000 % (a size no picture can have), leave the page as it was, without
-# a step, and keep no memory.
+# One turn, so that the page has an undo step.
 shown opened
 vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" command "$frame" 32774
-settle before-converting other opened || vk_e2e_fail "the first turn did not show"
+settle stretch-refused other opened || vk_e2e_fail "the first turn did not show"
 vk_e2e_until_is "the undo button after the turn is" 1 undo_on
+
+# To 500 %, 20000 x 30000 (25 pictures' bytes): too large for the room the platform keeps for
+# smaller blocks, so it is counted in the address space. The stretch into it needs as much again
+# (a work picture of its size, or the platform's own copy), so a cap with room for the new picture
+# and half as much besides lets the picture be made and refuses the stretch, whatever a few
+# blocks of the C library take meanwhile. The address space's peak shows that it was made.
+converted=$((20000 * 30000 * 3 / 1024))
+before=$(vsz)
+cap_at $((before + converted + converted / 2))
+convert_at 500
+vk_e2e_expect_text '画像のサイズを変換できませんでした。\n\nメモリが不足しています。\n\nこの頁の「元に戻す」の記録は'
+vk_e2e_log "500 %: address space $before KB, at most $(peak) KB under the cap"
+[ "$(peak)" -ge $((before + converted)) ] || vk_e2e_fail "the picture for 500 % was never made: $before KB, at most $(peak) KB"
+vk_e2e_until_is "the undo button after the step given up for the stretch is" 0 undo_on
+vk_e2e_shot stretch-refused-after
+same_area stretch-refused-after stretch-refused || vk_e2e_fail "the refused stretch changed the picture"
+
+# A second turn, so that the page has an undo step again; then room for a few more pictures. A
+# conversion to 540 % (32400 x 21600: 29 pictures' bytes, a size a picture can have) finds no room,
+# gives that step up and still finds none; those after it, and the ones to 1000 % (a size no
+# picture can have), leave the page as it was, without a step, and keep no memory.
+vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" command "$frame" 32774
+settle before-converting other stretch-refused || vk_e2e_fail "the second turn did not show"
+vk_e2e_until_is "the undo button after the second turn is" 1 undo_on
+cap=$(($(vsz) + 5 * picture))
+cap_at $cap
+vk_e2e_log "address space $(vsz) KB, capped at $cap KB"
 convert_at 540
 vk_e2e_expect_text '画像のサイズを変換できませんでした。\n\nメモリが不足しています。\n\nこの頁の「元に戻す」の記録は'
 vk_e2e_until_is "the undo button after the step given up for the conversion is" 0 undo_on
@@ -125,7 +153,7 @@ before=$(usable)
 for i in 1 2 3; do
   convert_at 1000
   vk_e2e_expect_text '画像のサイズを変換できませんでした。\n\n'
-  vk_e2e_expect_text '40000 x 60000 ピクセルは、画像として扱える大きさを超えています。'
+  vk_e2e_expect_text '60000 x 40000 ピクセルは、画像として扱える大きさを超えています。'
   [ "$(undo_on)" = 0 ] || vk_e2e_fail "a conversion to 1000 % left an undo step"
   convert_at 540
   vk_e2e_expect_text '画像のサイズを変換できませんでした。\n\nメモリが不足しています。'
@@ -191,8 +219,8 @@ done
 vk_e2e_idle "$frame"
 box_now && vk_e2e_fail "the save says: $VK_BOX_TEXT"
 size=$(identify -format '%w x %h' "$dir/saved.jpg")
-# One turn before the conversions, and the turns since.
-if [ $((turns % 2)) = 0 ]; then wanted='4000 x 6000'; else wanted='6000 x 4000'; fi
+# Two turns before the conversions, and the turns since.
+if [ $((turns % 2)) = 0 ]; then wanted='6000 x 4000'; else wanted='4000 x 6000'; fi
 [ "$size" = "$wanted" ] || vk_e2e_fail "the saved picture is $size, not $wanted"
 
 vk_e2e_close_unsaved "$frame" "$first"

@@ -62,6 +62,8 @@
 //                            takes them, or MS milliseconds apart
 //   VktWin copy-dibs N       N different bitmaps (i + 1 pixels wide, 4 high) onto the clipboard,
 //                            one after another as fast as the clipboard takes them
+//   VktWin copy-grey W H     a grey bitmap W x H pixels at 24 bits onto the clipboard, owned by a
+//                            window of this process
 //   VktWin copy-bad KIND     a damaged bitmap onto the clipboard: "empty" one promised and never
 //                            given (no bytes), "short" a header promising 100 x 100 pixels
 //                            followed by 16 bytes
@@ -753,6 +755,7 @@ int main(int argc, char** argv)
     if (verb == "copy-files" && argc > 2) return CopyFiles(argv[2]);
     if (verb == "copy-each" && argc > 2) return CopyEach(argv[2], argc > 3 ? static_cast<DWORD>(atoi(argv[3])) : 0);
     if (verb == "copy-dibs" && argc > 2) return CopyDibs(atoi(argv[2]));
+    if (verb == "copy-grey" && argc > 3) return CopyBlock(CF_DIB, PackedDib(atoi(argv[2]), atoi(argv[3]), 0x80));
     if (verb == "copy-bad" && argc > 2) return CopyBad(argv[2]);
     if (verb == "copy-text" && argc > 2) return CopyText(2);
     if (verb == "save-bitmap" && argc > 2) return SaveBitmap(argv[2]);

@@ -210,20 +210,23 @@ public:
     int OpenClipboardCopy(HWND wnd, bool busy);
     int PutOffClipboard(HWND wnd) { return OpenClipboardCopy(wnd, true); }
     // What the clipboard held when it was read: its sequence number, a file list's names or a
-    // copy of its image (a packed DIB; none when the clipboard named an image but held no bytes).
+    // copy of its image (a packed DIB; none when the clipboard named an image but held no bytes,
+    // or when memory was short for the copy: bShort).
     struct ClbCopy {
         DWORD dwSeq = 0;
         bool bImage = false;
+        bool bShort = false;
         std::vector<std::wstring> names;
         std::shared_ptr<void> dib;
     };
     // The clipboard read into *copy under one opening (its image alone when image is set): 0, 1
-    // when it holds no file list and no image, -4 when it cannot be opened or copied.
+    // when it holds no file list and no image, -4 when it cannot be opened.
     static int TakeClipboard(HWND wnd, bool image, ClbCopy* copy);
     // A copy taken opens as the monitor's paste: the file list, or the image on a new page (one
     // without bytes or damaged is said as such); the current page takes the focus.
     virtual int OpenClbCopy(const ClbCopy& copy);
-    // The image of a copy taken on a new page; one without bytes is said as such.
+    // The image of a copy taken on a new page; one without bytes, or not copied for want of
+    // memory, is said as such.
     int PasteClbImage(const ClbCopy& copy);
     // Opens the files named on the command line (the program's name first), its arguments wide
     // as the system holds them (CommandLineToArgvW), each through the gate of names coming in; a

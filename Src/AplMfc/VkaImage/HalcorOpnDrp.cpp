@@ -169,7 +169,9 @@ int HalcorApp::TakeClipboard(HWND wnd, bool image, ClbCopy* copy)
     HANDLE packed = ::GetClipboardData(CF_DIB);
     if (!packed || ::GlobalSize(packed) == 0) return VKE_OK;
     copy->dib = CopyBlock(packed);
-    return copy->dib ? VKE_OK : Fail("TakeClipboard", VKE_ERR_MEMORY);
+    // Said when it would open, once the clipboard is free again.
+    copy->bShort = !copy->dib;
+    return VKE_OK;
 }
 
 int HalcorApp::OpenClipboardCopy(HWND wnd, bool busy)
@@ -203,6 +205,10 @@ int HalcorApp::OpenClbCopy(const ClbCopy& copy)
 int HalcorApp::PasteClbImage(const ClbCopy& copy)
 {
     if (copy.dib) return PasteKeptDIB(static_cast<HGLOBAL>(copy.dib.get()));
+    if (copy.bShort) {
+        theCmnSub.MsgBoxById(VKE_ERR_MEMORY, MB_OK | MB_ICONEXCLAMATION);
+        return VKE_ERR_MEMORY;
+    }
     theCmnSub.MsgBoxById(IDS_VKA_CLB_EMPTY, MB_OK | MB_ICONEXCLAMATION);
     return VKE_NOT_DONE;
 }
