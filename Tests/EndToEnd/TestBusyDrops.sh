@@ -70,10 +70,11 @@ while [ -n "$(vk_e2e_find '#32770' 'ファイルを開いています')" ]; do
   [ $SECONDS -lt $until ] || vk_e2e_fail "the batch did not stop"
   sleep 0.3
 done
+# The kept drop opens once the program is free again, which a loaded machine makes a while.
+vk_last_tab() { local tabs; tabs=$(vk_e2e_tabs "$frame"); echo "${tabs##* }"; }
+vk_e2e_until_is "the last page after the batch is" d.png vk_last_tab
 vk_e2e_idle "$frame"
-tabs=$(vk_e2e_tabs "$frame")
-vk_e2e_log "after the batch: $tabs"
-[ "${tabs##* }" = d.png ] || vk_e2e_fail "the drop is not the last page after the batch: $tabs"
+vk_e2e_log "after the batch: $(vk_e2e_tabs "$frame")"
 
 vk_e2e_key alt+f
 sleep 0.5
