@@ -22,9 +22,9 @@ bool IsFlag(int value) { return value == 0 || value == 1; }
 // when a message waits: a look at the queue does less.
 //
 // The display's own events are taken in too: a drag from another program (a file manager's)
-// asks the window under the pointer and gives up when no answer comes in a few seconds, and
-// under Wine the answer is given as the thread looks for input. The look removes nothing: the
-// input it turns into messages, and a drop's, wait in the queue for the end of the batch.
+// waits for the window under the pointer to say whether it takes the drop, and under Wine that
+// answer is given only as the thread looks for input. The look removes nothing: the input it
+// turns into messages, and a drop's, wait in the queue for the end of the batch.
 void AnswerSentMessages()
 {
     ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT);
