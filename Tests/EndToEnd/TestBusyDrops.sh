@@ -33,14 +33,14 @@ vk_drop()
 vk_tabs_are() { vk_e2e_until_is "the tabs are" "$1" vk_e2e_tabs "$frame"; }
 
 vk_drop "$dir/b.png" "$VK_E2E_TMP/drop1.txt"
-[ "$(paste -sd' ' "$VK_E2E_TMP/drop1.txt")" = "asked end 1" ] || vk_e2e_fail "a drop on the page: $(paste -sd' ' "$VK_E2E_TMP/drop1.txt")"
+[ "$(paste -sd' ' "$VK_E2E_TMP/drop1.txt")" = "asked accepted end 1" ] || vk_e2e_fail "a drop on the page: $(paste -sd' ' "$VK_E2E_TMP/drop1.txt")"
 vk_tabs_are "a.png b.png"
 vk_e2e_idle "$frame"
 
 # The preview (ファイル(&F), 印刷プレビュー(&V)).
 vk_e2e_preview "$frame"
 vk_drop "$dir/c.png" "$VK_E2E_TMP/drop2.txt"
-[ "$(paste -sd' ' "$VK_E2E_TMP/drop2.txt")" = "asked end 1" ] || vk_e2e_fail "a drop on the preview: $(paste -sd' ' "$VK_E2E_TMP/drop2.txt")"
+[ "$(paste -sd' ' "$VK_E2E_TMP/drop2.txt")" = "asked accepted end 1" ] || vk_e2e_fail "a drop on the preview: $(paste -sd' ' "$VK_E2E_TMP/drop2.txt")"
 sleep 1
 # A page opened under it would be the frame's title.
 [[ "$(vk_e2e_title "$frame")" == *'\b.png' ]] || vk_e2e_fail "the drop opened under the preview: $(vk_e2e_title "$frame")"
@@ -53,26 +53,28 @@ vk_e2e_idle "$frame"
 for i in $(seq -w 0 39); do ln -s "$VK_BUILD/tests/WalkData/big.jpg" "$batch/p$i.jpg"; done
 vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" copy-files "$(vk_e2e_path "$batch")" || vk_e2e_fail "the files were not copied"
 vk_e2e_wait_window '#32770' 'ファイルを開いています' >/dev/null
-# The program ends the drop once it gets to it (the source waits for that): meanwhile Alt+F4 stops
-# the batch.
+# The program answers the drag while the batch runs (between two files) and ends the drop once it
+# gets to it (the source waits for that): once it answered, Alt+F4 stops the batch.
 vk_drop "$dir/d.png" "$VK_E2E_TMP/drop3.txt" &
 dropping=$!
-until grep -q '^asked' "$VK_E2E_TMP/drop3.txt" 2>/dev/null; do
+until grep -q '^accepted' "$VK_E2E_TMP/drop3.txt" 2>/dev/null; do
   vk_e2e_running "$dropping" || vk_e2e_fail "a drop during the batch: $(paste -sd' ' "$VK_E2E_TMP/drop3.txt")"
   sleep 0.2
 done
+[ -n "$(vk_e2e_find '#32770' 'ファイルを開いています')" ] || vk_e2e_fail "the drag was answered only after the batch"
 vk_e2e_key alt+F4
 wait "$dropping" || vk_e2e_fail "the drag source failed"
-[ "$(paste -sd' ' "$VK_E2E_TMP/drop3.txt")" = "asked end 1" ] || vk_e2e_fail "a drop during the batch: $(paste -sd' ' "$VK_E2E_TMP/drop3.txt")"
+[ "$(paste -sd' ' "$VK_E2E_TMP/drop3.txt")" = "asked accepted end 1" ] || vk_e2e_fail "a drop during the batch: $(paste -sd' ' "$VK_E2E_TMP/drop3.txt")"
 until=$((SECONDS + 60))
 while [ -n "$(vk_e2e_find '#32770' 'ファイルを開いています')" ]; do
   [ $SECONDS -lt $until ] || vk_e2e_fail "the batch did not stop"
   sleep 0.3
 done
+# The kept drop opens once the program is free again, which a loaded machine makes a while.
+vk_last_tab() { local tabs; tabs=$(vk_e2e_tabs "$frame"); echo "${tabs##* }"; }
+vk_e2e_until_is "the last page after the batch is" d.png vk_last_tab
 vk_e2e_idle "$frame"
-tabs=$(vk_e2e_tabs "$frame")
-vk_e2e_log "after the batch: $tabs"
-[ "${tabs##* }" = d.png ] || vk_e2e_fail "the drop is not the last page after the batch: $tabs"
+vk_e2e_log "after the batch: $(vk_e2e_tabs "$frame")"
 
 vk_e2e_key alt+f
 sleep 0.5

@@ -1,7 +1,13 @@
 /* A drag source on the X side, as a desktop's file manager is one: drags one file (text/uri-list,
  * the XDND protocol) onto the window under the screen point X Y and drops it there. Its log gets
- * "asked" when the target asks for the file and, at the end, "end 1" when the target took the
- * drop or "end 0" when it refused it (or never answered).
+ * "asked" when the target asks for the file, "accepted" when the target answers the pointer's
+ * move over it saying it takes the drop and, at the end, "end 1" when the target took the drop
+ * or "end 0" when it refused it (or never answered).
+ *
+ * The pointer's first move over the target comes while the target reads the dragged data, as
+ * Wine reads it the moment a drag enters: the move waits for the target's first request, or for
+ * half a second when none comes. The target's answer to the move is awaited as a hand holding
+ * the drag waits, for as long as a busy program may take between two looks at its input (30 s).
  *
  *   VktXdnd X Y FILE LOG        (a native program: cc VktXdnd.c -lX11)
  */
@@ -16,6 +22,9 @@ static Display* dpy;
 static Window self;
 static Atom aAware, aEnter, aPosition, aStatus, aDrop, aFinished, aLeave, aSelection, aCopy, aUriList;
 static const char* logPath;
+/* The first move, sent once the target asks for the data (or the half second is over). */
+static Window moveTarget;
+static long moveAt;
 
 static void Log(const char* line)
 {
@@ -73,15 +82,24 @@ static void Send(Window target, Atom type, long l1, long l2, long l3, long l4)
     XFlush(dpy);
 }
 
+static void SendMove(void)
+{
+    if (!moveTarget) return;
+    Send(moveTarget, aPosition, 0, moveAt, CurrentTime, (long)aCopy);
+    moveTarget = 0;
+}
+
 /* Waits up to ms for a client message of the type (answering requests for the file meanwhile). */
 static int Await(Atom type, XEvent* got, long ms, const char* uri)
 {
-    long until = Ms() + ms;
+    long begun = Ms(), until = begun + ms;
     while (Ms() < until) {
+        if (Ms() - begun >= 500) SendMove();
         while (XPending(dpy)) {
             XEvent e;
             XNextEvent(dpy, &e);
             if (e.type == SelectionRequest) {
+                SendMove();
                 XSelectionRequestEvent* r = &e.xselectionrequest;
                 XEvent reply;
                 memset(&reply, 0, sizeof(reply));
@@ -138,9 +156,11 @@ int main(int argc, char** argv)
     }
     XEvent e;
     Send(target, aEnter, 5L << 24, (long)aUriList, 0, 0);
-    Send(target, aPosition, 0, ((long)x << 16) | y, CurrentTime, (long)aCopy);
-    const int answered = Await(aStatus, &e, 5000, uri);
+    moveTarget = target;
+    moveAt = ((long)x << 16) | y;
+    const int answered = Await(aStatus, &e, 30000, uri);
     const int accepted = answered && (e.xclient.data.l[1] & 1);
+    if (accepted) Log("accepted");
     if (!accepted) {
         Send(target, aLeave, 0, 0, 0, 0);
         /* Why, for a failing test's message: no answer within the wait, or a refusal. */

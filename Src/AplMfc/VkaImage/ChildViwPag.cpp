@@ -20,8 +20,14 @@ bool IsFlag(int value) { return value == 0 || value == 1; }
 // loop, and the wait for the progress dialog's answer need not take them. Before and after each
 // page, so that no sender waits much longer than one image takes to load. The peek runs only
 // when a message waits: a look at the queue does less.
+//
+// The display's own events are taken in too: a drag from another program (a file manager's)
+// waits for the window under the pointer to say whether it takes the drop, and under Wine that
+// answer is given only as the thread looks for input. The look removes nothing: the input it
+// turns into messages, and a drop's, wait in the queue for the end of the batch.
 void AnswerSentMessages()
 {
+    ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT);
     if (!(HIWORD(::GetQueueStatus(QS_SENDMESSAGE)) & QS_SENDMESSAGE)) return;
     MSG msg;
     ::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
