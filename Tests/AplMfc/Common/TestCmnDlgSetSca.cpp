@@ -45,6 +45,14 @@ Step Type(int id, const char* text)
 
 std::string Msg(int id) { return std::string(theCmnSub.GetMsgStr(id)); }
 
+// The boxes seen, one line each: caption, text, the button pressed.
+std::string Boxes(const std::vector<VktMsgBox::Box>& seen)
+{
+    std::string all;
+    for (const auto& box : seen) all += "\n[" + box.caption + "] " + box.text + " -> " + std::to_string(box.button);
+    return all;
+}
+
 } // namespace
 
 TEST_F(DlgTest, FiftyPercentGivesOneHalfAndIsKept)
@@ -207,7 +215,7 @@ TEST_F(DlgTest, AScaleTheDialogAcceptsIsOneTheAreaShows)
         int num = 0, den = 0;
         EXPECT_EQ(d->GetScale(&num, &den), 0);
         if (refused) {
-            ASSERT_EQ(seen.size(), 3u);
+            ASSERT_EQ(seen.size(), 3u) << Boxes(seen);
             EXPECT_EQ(seen[1].text, Msg(IDS_CMN_SCA_SMALL));
             EXPECT_EQ(num, den) << "the area keeps its scale";
         } else {
@@ -220,7 +228,7 @@ TEST_F(DlgTest, AScaleTheDialogAcceptsIsOneTheAreaShows)
     for (const char* pct : {"0.1", "0.0001"}) {
         theCmnAppInf.setSci = SetSci{1, 1, 1, 1.0, 1, 1, 1};
         Outcome out = RunScale(4, 1200, 800, {Type(IDC_CMN_EDT_1, pct)}, {IDOK, IDOK, IDCANCEL});
-        ASSERT_EQ(out.seen.size(), 3u) << pct;
+        ASSERT_EQ(out.seen.size(), 3u) << pct << ": " << Boxes(out.seen);
         EXPECT_EQ(out.seen[1].text, Msg(IDS_CMN_SCA_SMALL)) << pct;
         EXPECT_EQ(theCmnAppInf.setSci.dScale, 1.0) << pct;
     }
