@@ -76,11 +76,4 @@ vk_e2e_until_is "the last page after the batch is" d.png vk_last_tab
 vk_e2e_idle "$frame"
 vk_e2e_log "after the batch: $(vk_e2e_tabs "$frame")"
 
-vk_e2e_key alt+f
-sleep 0.5
-vk_e2e_key e
-vk_e2e_idle "$frame"
-vk_e2e_close "$frame"
-vk_e2e_wait_exit "$first"
-[ "$VK_E2E_STATUS" -eq 0 ] || vk_e2e_fail "the program ended with $VK_E2E_STATUS"
-vk_e2e_log "passed"
+vk_e2e_finish "$first"

@@ -74,14 +74,6 @@ vk_during()
     sleep 0.2
   done
 }
-# vk_pages_go: ファイル(&F), 保存しないですべて閉じる(&E).
-vk_pages_go()
-{
-  vk_e2e_key alt+f
-  sleep 0.5
-  vk_e2e_key e
-  vk_e2e_idle "$frame"
-}
 # Once the batch is over the menu shows as the same keys show it on the idle window: F10 Down
 # the File menu dropped, Alt+F Down its second item highlighted, Alt+F Down Down its fourth (past
 # the separator: the two keys are two steps).
@@ -95,7 +87,7 @@ for keys in alt+i alt+f "F10 Down" "alt+f Down" "alt+f Down Down"; do
   [ "$(vk_e2e_differ "$VK_E2E_OUT/menu-$name.png" "$VK_E2E_OUT/idle-$name.png")" = 0 ] ||
     vk_e2e_fail "$keys: the menu after the batch is not the one the keys show on the idle window"
   vk_menu_closed "$keys"
-  vk_pages_go
+  vk_e2e_close_all
 done
 
 # Ctrl+P during the batch: the print dialog comes once it is over; "閉じる" (Escape) leaves it.
@@ -104,7 +96,7 @@ dialog=$(vk_e2e_wait_window '#32770' '^印刷$' 20)
 vk_e2e_key Escape
 vk_e2e_idle "$frame"
 [ -z "$(vk_e2e_find '#32770' '^印刷$')" ] || vk_e2e_fail "the print dialog stayed after Escape"
-vk_pages_go
+vk_e2e_close_all
 
 vk_e2e_close "$frame"
 vk_e2e_wait_exit "$first"

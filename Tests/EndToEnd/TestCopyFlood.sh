@@ -63,11 +63,4 @@ vk_e2e_idle "$frame" 0.5
 [ "$(vk_e2e_tabs "$frame" | wc -w)" = "$count" ] || vk_e2e_fail "a damaged copy made a page"
 
 # ファイル(&F), 保存しないですべて閉じる(&E): the pasted pages go without a question.
-vk_e2e_key alt+f
-sleep 0.5
-vk_e2e_key e
-vk_e2e_idle "$frame"
-vk_e2e_close "$frame"
-vk_e2e_wait_exit "$first"
-[ "$VK_E2E_STATUS" -eq 0 ] || vk_e2e_fail "the program ended with $VK_E2E_STATUS"
-vk_e2e_log "passed"
+vk_e2e_finish "$first"

@@ -17,16 +17,10 @@ vk_e2e_begin
 dir=$VK_E2E_TMP/img
 mkdir -p "$dir"
 cp "$VK_BUILD/tests/WalkData/big.jpg" "$dir/photo.jpg"
-printf '[Application Information]\r\nbOpnSmpImg=0\r\nSvi_amSavDir=%s\r\nSvi_iImgType=1\r\nSvi_lQltJpg=90\r\nSvi_bOrgSiz=1\r\nSvi_bChkExt=1\r\n' \
-  "$(vk_e2e_path "$dir")" >"$VK_E2E_BIN/Pictavo.ini"
 # The picture's bytes as a bitmap holds them (24 bits a pixel), in KB.
 picture=$((6000 * 4000 * 3 / 1024))
 
-vk_e2e_open_image first "$dir/photo.jpg"
-vk_e2e_click $((ax + aw / 2)) $((ay + ah / 2))
-vk_e2e_idle "$frame"
-program=$(pgrep -P "$first" -f "Pictavo\.exe") || vk_e2e_fail "no program process under $first"
-vsz() { ps -o vsz= -p "$program" | tr -d ' '; }
+vk_e2e_measured_page "$dir" "$dir/photo.jpg"
 # usable: the program's address space less what is only reserved (mapped without any access), in
 # KB. The C library reserves 64 MB for each further heap its threads may open when they meet at
 # one, a matter of timing: the address space jumps by that much now and then, what a picture
@@ -44,17 +38,6 @@ cap_at() { prlimit --pid "$program" --as=$(($1 * 1024)): || vk_e2e_fail "prlimit
 # peak: the most address space the program has held, in KB.
 peak() { awk '$1 == "VmPeak:" { print $2 }' "/proc/$program/status"; }
 
-# undo_on: whether the tool bar's undo button is enabled (1) or not (0).
-undo_on() { vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" enabled "$frame" 57643 | tr -d '\r'; }
-# box_now: the message box standing now, if any ($VK_BOX, $VK_BOX_TEXT).
-box_now()
-{
-  local line
-  line=$(vk_e2e_find '#32770' '^Pictavo$')
-  [ -n "$line" ] || return 1
-  VK_BOX=$(cut -f1 <<<"$line")
-  VK_BOX_TEXT=$(vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" text "$VK_BOX" 2>/dev/null | tr -d '\r')
-}
 # same_area A B: the drawing area of screenshots A and B alike, pixel for pixel.
 same_area()
 {
@@ -85,7 +68,7 @@ settle()
         [ "$(vk_e2e_differ "$VK_E2E_OUT/$1-area.png" "$VK_E2E_OUT/$1-again-area.png")" = 0 ] && return 0
       fi
     fi
-    box_now && return 1
+    vk_e2e_box_now && return 1
   done
   return 2
 }
@@ -94,21 +77,7 @@ settle()
 # over its box, and "実行"; the box that follows in $VK_BOX_TEXT, answered.
 convert_at()
 {
-  vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" command "$frame" 32773
-  local box x y w h
-  box=$(vk_e2e_wait_window '#32770' '^サイズ変換$')
-  read -r x y w h < <(vk_e2e_children "$box" | awk -F'\t' -v t="倍率指定 (%)" '$3 == t { print $2; exit }') ||
-    vk_e2e_fail "no 倍率指定 (%) in the convert-size dialog"
-  # The percent box has the keyboard once the click has chosen the form, and the percent once
-  # it shows what was typed.
-  vk_e2e_click $((x + 6)) $((y + h / 2))
-  vk_e2e_until_is "the keyboard in the convert-size dialog is in" Edit \
-    eval 'vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" focus "$box" 2>/dev/null | tr -d "\r" | cut -f1'
-  vk_e2e_key End shift+Home
-  xdotool type --delay 20 "$1"
-  vk_e2e_until_is "the percent box shows" "$1" \
-    eval 'vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" selection "$box" 2>/dev/null | tr -d "\r" | cut -f2'
-  vk_e2e_press "$box" 1
+  vk_e2e_convert_to "$1"
   vk_e2e_wait_box
   vk_e2e_shot "converted-$1"
   vk_e2e_press "$VK_BOX" 1
@@ -118,7 +87,7 @@ convert_at()
 shown opened
 vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" command "$frame" 32774
 settle stretch-refused other opened || vk_e2e_fail "the first turn did not show"
-vk_e2e_until_is "the undo button after the turn is" 1 undo_on
+vk_e2e_until_is "the undo button after the turn is" 1 vk_e2e_undo_on
 
 # To 500 %, 20000 x 30000 (25 pictures' bytes): too large for the room the platform keeps for
 # smaller blocks, so it is counted in the address space. The stretch into it needs as much again
@@ -126,13 +95,13 @@ vk_e2e_until_is "the undo button after the turn is" 1 undo_on
 # and half as much besides lets the picture be made and refuses the stretch, whatever a few
 # blocks of the C library take meanwhile. The address space's peak shows that it was made.
 converted=$((20000 * 30000 * 3 / 1024))
-before=$(vsz)
+before=$(vk_e2e_vsz)
 cap_at $((before + converted + converted / 2))
 convert_at 500
 vk_e2e_expect_text '画像のサイズを変換できませんでした。\n\nメモリが不足しています。\n\nこの頁の「元に戻す」の記録は'
 vk_e2e_log "500 %: address space $before KB, at most $(peak) KB under the cap"
 [ "$(peak)" -ge $((before + converted)) ] || vk_e2e_fail "the picture for 500 % was never made: $before KB, at most $(peak) KB"
-vk_e2e_until_is "the undo button after the step given up for the stretch is" 0 undo_on
+vk_e2e_until_is "the undo button after the step given up for the stretch is" 0 vk_e2e_undo_on
 vk_e2e_shot stretch-refused-after
 same_area stretch-refused-after stretch-refused || vk_e2e_fail "the refused stretch changed the picture"
 
@@ -142,22 +111,22 @@ same_area stretch-refused-after stretch-refused || vk_e2e_fail "the refused stre
 # picture can have), leave the page as it was, without a step, and keep no memory.
 vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" command "$frame" 32774
 settle before-converting other stretch-refused || vk_e2e_fail "the second turn did not show"
-vk_e2e_until_is "the undo button after the second turn is" 1 undo_on
-cap=$(($(vsz) + 5 * picture))
+vk_e2e_until_is "the undo button after the second turn is" 1 vk_e2e_undo_on
+cap=$(($(vk_e2e_vsz) + 5 * picture))
 cap_at $cap
-vk_e2e_log "address space $(vsz) KB, capped at $cap KB"
+vk_e2e_log "address space $(vk_e2e_vsz) KB, capped at $cap KB"
 convert_at 540
 vk_e2e_expect_text '画像のサイズを変換できませんでした。\n\nメモリが不足しています。\n\nこの頁の「元に戻す」の記録は'
-vk_e2e_until_is "the undo button after the step given up for the conversion is" 0 undo_on
+vk_e2e_until_is "the undo button after the step given up for the conversion is" 0 vk_e2e_undo_on
 before=$(usable)
 for i in 1 2 3; do
   convert_at 1000
   vk_e2e_expect_text '画像のサイズを変換できませんでした。\n\n'
   vk_e2e_expect_text '60000 x 40000 ピクセルは、画像として扱える大きさを超えています。'
-  [ "$(undo_on)" = 0 ] || vk_e2e_fail "a conversion to 1000 % left an undo step"
+  [ "$(vk_e2e_undo_on)" = 0 ] || vk_e2e_fail "a conversion to 1000 % left an undo step"
   convert_at 540
   vk_e2e_expect_text '画像のサイズを変換できませんでした。\n\nメモリが不足しています。'
-  [ "$(undo_on)" = 0 ] || vk_e2e_fail "a conversion to 540 % that found no room left an undo step"
+  [ "$(vk_e2e_undo_on)" = 0 ] || vk_e2e_fail "a conversion to 540 % that found no room left an undo step"
 done
 vk_e2e_log "after six refused conversions: usable address space $before KB, then $(usable) KB"
 vk_e2e_shot converted
@@ -170,14 +139,14 @@ same_area converted before-converting || vk_e2e_fail "a conversion that did not 
 shown turn-0
 turns=0
 while :; do
-  [ $turns -lt 60 ] || vk_e2e_fail "60 turns and memory never ran short (cap $cap KB, now $(vsz) KB)"
+  [ $turns -lt 60 ] || vk_e2e_fail "60 turns and memory never ran short (cap $cap KB, now $(vk_e2e_vsz) KB)"
   turns=$((turns + 1))
   vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" command "$frame" 32774
   shown=0
   settle "turn-$turns" other "turn-$((turns - 1))" || shown=$?
   [ $shown = 2 ] && vk_e2e_fail "turn $turns neither showed nor said anything"
   # A box that came with the picture stands by the time the program is idle.
-  if [ $shown = 1 ] || box_now; then break; fi
+  if [ $shown = 1 ] || vk_e2e_box_now; then break; fi
   rm -f "$VK_E2E_OUT/turn-$((turns - 2)).png" "$VK_E2E_OUT/turn-$((turns - 2))"-*.png
 done
 vk_e2e_log "turn $turns found memory short: $VK_BOX_TEXT"
@@ -188,7 +157,7 @@ shown=0
 settle turned other "turn-$((turns - 1))" || shown=$?
 [ $shown = 1 ] && vk_e2e_fail "after the turn that gave up the undo steps: $VK_BOX_TEXT"
 [ $shown = 0 ] || vk_e2e_fail "the turn that gave up the undo steps did not turn the picture"
-vk_e2e_until_is "the undo button after the turn that gave up the older steps is" 1 undo_on
+vk_e2e_until_is "the undo button after the turn that gave up the older steps is" 1 vk_e2e_undo_on
 
 # Ctrl+Z: the picture before that turn, with no room for another picture needed; then nothing
 # further to undo. Ctrl+Y: the turned one again.
@@ -197,7 +166,7 @@ shown=0
 settle undone same "turn-$((turns - 1))" || shown=$?
 [ $shown = 1 ] && vk_e2e_fail "undo says: $VK_BOX_TEXT"
 [ $shown = 0 ] || vk_e2e_fail "undo did not bring the picture before the turn back"
-vk_e2e_until_is "the undo button after the undo is" 0 undo_on
+vk_e2e_until_is "the undo button after the undo is" 0 vk_e2e_undo_on
 vk_e2e_key ctrl+y
 shown=0
 settle redone same turned || shown=$?
@@ -205,19 +174,7 @@ settle redone same turned || shown=$?
 [ $shown = 0 ] || vk_e2e_fail "redo did not bring the turned picture back"
 
 # Ctrl+S: saved as JPEG at its own size, turned as the page shows it.
-vk_e2e_key ctrl+s
-dialog=$(vk_e2e_wait_window '#32770' '保存')
-sleep 1
-vk_e2e_name_box "$dialog" saved.jpg save
-vk_e2e_press "$dialog" 1
-until=$((SECONDS + VK_E2E_TIMEOUT))
-until [ -f "$dir/saved.jpg" ] && [ -z "$(vk_e2e_find '#32770' '保存')" ]; do
-  box_now && vk_e2e_fail "the save says: $VK_BOX_TEXT"
-  [ $SECONDS -lt $until ] || vk_e2e_fail "nothing saved: $(ls "$dir")"
-  sleep 0.3
-done
-vk_e2e_idle "$frame"
-box_now && vk_e2e_fail "the save says: $VK_BOX_TEXT"
+vk_e2e_save_as "$dir" saved.jpg
 size=$(identify -format '%w x %h' "$dir/saved.jpg")
 # Two turns before the conversions, and the turns since.
 if [ $((turns % 2)) = 0 ]; then wanted='6000 x 4000'; else wanted='4000 x 6000'; fi

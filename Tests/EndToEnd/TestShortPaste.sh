@@ -13,16 +13,10 @@ vk_e2e_begin
 dir=$VK_E2E_TMP/img
 mkdir -p "$dir"
 convert -size 600x400 -seed 3 plasma:fractal -quality 90 "$dir/small.jpg"
-printf '[Application Information]\r\nbOpnSmpImg=0\r\nSvi_amSavDir=%s\r\nSvi_iImgType=1\r\nSvi_lQltJpg=90\r\nSvi_bOrgSiz=1\r\nSvi_bChkExt=1\r\n' \
-  "$(vk_e2e_path "$dir")" >"$VK_E2E_BIN/Pictavo.ini"
 # The copied picture's bytes, in KB.
 copied=$((12000 * 6000 * 3 / 1024))
 
-vk_e2e_open_image first "$dir/small.jpg"
-vk_e2e_click $((ax + aw / 2)) $((ay + ah / 2))
-vk_e2e_idle "$frame"
-program=$(pgrep -P "$first" -f "Pictavo\.exe") || vk_e2e_fail "no program process under $first"
-vsz() { ps -o vsz= -p "$program" | tr -d ' '; }
+vk_e2e_measured_page "$dir" "$dir/small.jpg"
 # cap_at KB: the address space capped at KB, as the soft limit, which a later cap may raise.
 cap_at() { prlimit --pid "$program" --as=$(($1 * 1024)): || vk_e2e_fail "prlimit refused the cap $1 KB"; }
 # largest_hole: the largest run of the room the platform keeps for its blocks (reserved, without
@@ -39,17 +33,6 @@ largest_hole()
 }
 # image_size: the page's picture as the status bar gives it, "画像(W, H)".
 image_size() { vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" status "$frame" | tr -d '\r' | grep -o '画像([0-9]*, [0-9]*)' || true; }
-# box_now: the message box standing now, if any ($VK_BOX, $VK_BOX_TEXT).
-box_now()
-{
-  local line
-  line=$(vk_e2e_find '#32770' '^Pictavo$')
-  [ -n "$line" ] || return 1
-  VK_BOX=$(cut -f1 <<<"$line")
-  VK_BOX_TEXT=$(vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" text "$VK_BOX" 2>/dev/null | tr -d '\r')
-}
-# undo_on: whether the tool bar's undo button is enabled (1) or not (0).
-undo_on() { vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" enabled "$frame" 57643 | tr -d '\r'; }
 
 # The room the platform keeps is filled first, so that the copy's blocks are counted against the
 # cap: the page converted (画像, サイズ変換, 倍率指定) to a picture that takes all of its largest run
@@ -58,26 +41,15 @@ hole=$(largest_hole)
 [ "$hole" -gt $((copied + 102400)) ] || vk_e2e_fail "the largest reserved run is $hole KB, not the 1.6 GB Wine keeps"
 percent=$(awk -v h="$hole" 'BEGIN { printf "%d", 100 * sqrt((h - 102400) * 1024 / (600 * 400 * 3)) }')
 vk_e2e_log "largest reserved run $hole KB: the page converted to $percent %"
-vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" command "$frame" 32773
-box=$(vk_e2e_wait_window '#32770' '^サイズ変換$')
-read -r x y w h < <(vk_e2e_children "$box" | awk -F'\t' -v t="倍率指定 (%)" '$3 == t { print $2; exit }') ||
-  vk_e2e_fail "no 倍率指定 (%) in the convert-size dialog"
-vk_e2e_click $((x + 6)) $((y + h / 2))
-vk_e2e_until_is "the keyboard in the convert-size dialog is in" Edit \
-  eval 'vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" focus "$box" 2>/dev/null | tr -d "\r" | cut -f1'
-vk_e2e_key End shift+Home
-xdotool type --delay 20 "$percent"
-vk_e2e_until_is "the percent box shows" "$percent" \
-  eval 'vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" selection "$box" 2>/dev/null | tr -d "\r" | cut -f2'
-vk_e2e_press "$box" 1
+vk_e2e_convert_to "$percent"
 until=$((SECONDS + VK_E2E_TIMEOUT))
 until [ "$(image_size)" != "画像(600, 400)" ] && [ -n "$(image_size)" ]; do
-  box_now && vk_e2e_fail "the conversion to $percent % says: $VK_BOX_TEXT"
+  vk_e2e_box_now && vk_e2e_fail "the conversion to $percent % says: $VK_BOX_TEXT"
   [ $SECONDS -lt $until ] || vk_e2e_fail "the conversion to $percent % did not happen"
   sleep 0.3
 done
 vk_e2e_idle "$frame" 0.3
-box_now && vk_e2e_fail "the conversion to $percent % says: $VK_BOX_TEXT"
+vk_e2e_box_now && vk_e2e_fail "the conversion to $percent % says: $VK_BOX_TEXT"
 hole=$(largest_hole)
 vk_e2e_log "converted to $(image_size): the largest reserved run left is $hole KB"
 [ "$hole" -lt "$copied" ] || vk_e2e_fail "a reserved run of $hole KB still holds the copy ($copied KB)"
@@ -91,8 +63,8 @@ paste_short()
   vk_e2e_click $((ax + aw / 2)) $((ay + ah / 2))
   vk_e2e_idle "$frame" 0.3
   local before steps
-  steps=$(undo_on)
-  before=$(vsz)
+  steps=$(vk_e2e_undo_on)
+  before=$(vk_e2e_vsz)
   cap_at $((before + copied * $1 / 100))
   vk_e2e_log "paste with $1 % of the copy's bytes: address space $before KB, capped at $((before + copied * $1 / 100)) KB"
   vk_e2e_key ctrl+v
@@ -102,7 +74,7 @@ paste_short()
   vk_e2e_press "$VK_BOX" 1
   vk_e2e_idle "$frame" 0.3
   [ "$(vk_e2e_tabs "$frame")" = "$tabs" ] || vk_e2e_fail "the paste with $1 % left pages: $(vk_e2e_tabs "$frame")"
-  [ "$(undo_on)" = "$steps" ] || vk_e2e_fail "the paste with $1 % changed the undo button: $(undo_on)"
+  [ "$(vk_e2e_undo_on)" = "$steps" ] || vk_e2e_fail "the paste with $1 % changed the undo button: $(vk_e2e_undo_on)"
 }
 # paste_small NAME: a 16 x 16 red picture copied by another process and pasted, under the cap: the
 # page NAME after the others, showing it.
@@ -114,7 +86,7 @@ paste_small()
   vk_e2e_key ctrl+v
   local until=$((SECONDS + VK_E2E_TIMEOUT))
   until [ "$(vk_e2e_tabs "$frame")" = "$tabs $1" ]; do
-    box_now && vk_e2e_fail "the paste of the red picture says: $VK_BOX_TEXT"
+    vk_e2e_box_now && vk_e2e_fail "the paste of the red picture says: $VK_BOX_TEXT"
     [ $SECONDS -lt $until ] || vk_e2e_fail "the red picture pasted: pages $(vk_e2e_tabs "$frame"), not $tabs $1"
     sleep 0.3
   done
@@ -142,28 +114,9 @@ paste_short 160
 paste_small 新規_3
 
 # Ctrl+S: the last pasted page saved as JPEG at its own size.
-vk_e2e_key ctrl+s
-dialog=$(vk_e2e_wait_window '#32770' '保存')
-sleep 1
-vk_e2e_name_box "$dialog" saved.jpg save
-vk_e2e_press "$dialog" 1
-until=$((SECONDS + VK_E2E_TIMEOUT))
-until [ -f "$dir/saved.jpg" ] && [ -z "$(vk_e2e_find '#32770' '保存')" ]; do
-  box_now && vk_e2e_fail "the save says: $VK_BOX_TEXT"
-  [ $SECONDS -lt $until ] || vk_e2e_fail "nothing saved: $(ls "$dir")"
-  sleep 0.3
-done
-vk_e2e_idle "$frame"
-box_now && vk_e2e_fail "the save says: $VK_BOX_TEXT"
+vk_e2e_save_as "$dir" saved.jpg
 size=$(identify -format '%w x %h' "$dir/saved.jpg")
 [ "$size" = "16 x 16" ] || vk_e2e_fail "the saved picture is $size, not 16 x 16"
 
 # ファイル(&F), 保存しないですべて閉じる(&E): the converted and the first pasted page go unsaved.
-vk_e2e_key alt+f
-sleep 0.5
-vk_e2e_key e
-vk_e2e_idle "$frame"
-vk_e2e_close "$frame"
-vk_e2e_wait_exit "$first"
-[ "$VK_E2E_STATUS" -eq 0 ] || vk_e2e_fail "the program ended with $VK_E2E_STATUS"
-vk_e2e_log "passed"
+vk_e2e_finish "$first"

@@ -305,6 +305,93 @@ vk_e2e_close_unsaved()
   [ "$VK_E2E_STATUS" -eq 0 ] || vk_e2e_fail "the program ended with $VK_E2E_STATUS"
 }
 
+# vk_e2e_close_all: ファイル(&F), 保存しないですべて閉じる(&E) in the frame $frame, then idle.
+vk_e2e_close_all()
+{
+  vk_e2e_key alt+f
+  sleep 0.5
+  vk_e2e_key e
+  vk_e2e_idle "$frame"
+}
+
+# vk_e2e_finish PID: every page of $frame closed unsaved, the frame closed, and the program's end
+# with status 0; the script passes.
+vk_e2e_finish()
+{
+  vk_e2e_close_all
+  vk_e2e_close "$frame"
+  vk_e2e_wait_exit "$1"
+  [ "$VK_E2E_STATUS" -eq 0 ] || vk_e2e_fail "the program ended with $VK_E2E_STATUS"
+  vk_e2e_log "passed"
+}
+
+# vk_e2e_box_now: the program's message box standing now, if any ($VK_BOX, $VK_BOX_TEXT).
+vk_e2e_box_now()
+{
+  local line
+  line=$(vk_e2e_find '#32770' '^Pictavo$')
+  [ -n "$line" ] || return 1
+  VK_BOX=$(cut -f1 <<<"$line")
+  VK_BOX_TEXT=$(vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" text "$VK_BOX" 2>/dev/null | tr -d '\r')
+}
+
+# vk_e2e_undo_on: whether the tool bar's undo button of $frame is enabled (1) or not (0).
+vk_e2e_undo_on() { vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" enabled "$frame" 57643 | tr -d '\r'; }
+
+# vk_e2e_save_as DIR NAME: Ctrl+S, the save dialog given NAME, and the file in DIR once the dialog
+# has gone; a message box instead fails the script with its words.
+vk_e2e_save_as()
+{
+  local dialog until=$((SECONDS + VK_E2E_TIMEOUT))
+  vk_e2e_key ctrl+s
+  dialog=$(vk_e2e_wait_window '#32770' '保存')
+  sleep 1
+  vk_e2e_name_box "$dialog" "$2" save
+  vk_e2e_press "$dialog" 1
+  until [ -f "$1/$2" ] && [ -z "$(vk_e2e_find '#32770' '保存')" ]; do
+    vk_e2e_box_now && vk_e2e_fail "the save says: $VK_BOX_TEXT"
+    [ $SECONDS -lt $until ] || vk_e2e_fail "nothing saved: $(ls "$1")"
+    sleep 0.3
+  done
+  vk_e2e_idle "$frame"
+  if vk_e2e_box_now; then vk_e2e_fail "the save says: $VK_BOX_TEXT"; fi
+}
+
+# vk_e2e_measured_page DIR FILE: the program started on FILE (in $first, $frame and the area's
+# $ax $ay $aw $ah) with saves going to DIR as JPEG at their own size, the page clicked and idle;
+# the Windows program's own process in $program, for its address space (vsz, in KB) and caps.
+vk_e2e_measured_page()
+{
+  printf '[Application Information]\r\nbOpnSmpImg=0\r\nSvi_amSavDir=%s\r\nSvi_iImgType=1\r\nSvi_lQltJpg=90\r\nSvi_bOrgSiz=1\r\nSvi_bChkExt=1\r\n' \
+    "$(vk_e2e_path "$1")" >"$VK_E2E_BIN/Pictavo.ini"
+  vk_e2e_open_image first "$2"
+  vk_e2e_click $((ax + aw / 2)) $((ay + ah / 2))
+  vk_e2e_idle "$frame"
+  program=$(pgrep -P "$first" -f "Pictavo\.exe") || vk_e2e_fail "no program process under $first"
+}
+vk_e2e_vsz() { ps -o vsz= -p "$program" | tr -d ' '; }
+
+# vk_e2e_convert_to PERCENT: 画像, サイズ変換 on $frame's page, 倍率指定 (%) chosen, PERCENT typed and
+# OK pressed; what follows is the caller's to wait for.
+vk_e2e_convert_to()
+{
+  vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" command "$frame" 32773
+  local box x y w h
+  box=$(vk_e2e_wait_window '#32770' '^サイズ変換$')
+  read -r x y w h < <(vk_e2e_children "$box" | awk -F'\t' -v t="倍率指定 (%)" '$3 == t { print $2; exit }') ||
+    vk_e2e_fail "no 倍率指定 (%) in the convert-size dialog"
+  # The percent box has the keyboard once the click has chosen the form, and the percent once
+  # it shows what was typed.
+  vk_e2e_click $((x + 6)) $((y + h / 2))
+  vk_e2e_until_is "the keyboard in the convert-size dialog is in" Edit \
+    eval 'vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" focus "$box" 2>/dev/null | tr -d "\r" | cut -f1'
+  vk_e2e_key End shift+Home
+  xdotool type --delay 20 "$1"
+  vk_e2e_until_is "the percent box shows" "$1" \
+    eval 'vk_e2e_wine "$VK_BUILD/tests/VktWin.exe" selection "$box" 2>/dev/null | tr -d "\r" | cut -f2'
+  vk_e2e_press "$box" 1
+}
+
 # vk_e2e_path PATH: the Windows name of a file of the Unix side (the Z: drive).
 vk_e2e_path() { printf 'Z:%s' "${1//\//\\}"; }
 
