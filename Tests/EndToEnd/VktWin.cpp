@@ -550,29 +550,43 @@ int Escape(HWND dialog, bool whenGreyed)
     return 0;
 }
 
+// The block put on the clipboard for the owner, the clipboard tried up to tries times a pause
+// apart (another program may hold it); no block: the format promised. True when it took it.
+bool PutOnClipboard(HWND owner, UINT format, HGLOBAL block, int tries, DWORD pause)
+{
+    for (int i = 0; i < tries; ++i) {
+        if (!OpenClipboard(owner)) {
+            Sleep(pause);
+            continue;
+        }
+        EmptyClipboard();
+        const bool done = SetClipboardData(format, block) != nullptr || !block;
+        CloseClipboard();
+        if (done) return true;
+    }
+    return false;
+}
+
+// As a program that copied: its window answers what is asked of it for ms milliseconds.
+void AnswerFor(DWORD ms, DWORD step)
+{
+    MSG msg;
+    for (DWORD start = GetTickCount(); GetTickCount() - start < ms;) {
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+        Sleep(step);
+    }
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+}
+
 // Puts the block on the clipboard for a window of this process, which stays 500 ms to answer;
 // no block: the format is promised (delayed rendering) and never rendered, so that a program
 // reading it within 3 s finds no bytes behind it.
 int CopyBlock(UINT format, HGLOBAL block)
 {
-    const DWORD stay = block ? 500 : 3000;
     HWND owner = CreateWindowExA(0, "STATIC", "VktWin", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
-    bool done = false;
-    for (int i = 0; i < 10 && !done; ++i) {
-        if (!OpenClipboard(owner)) {
-            Sleep(200);
-            continue;
-        }
-        EmptyClipboard();
-        done = SetClipboardData(format, block) != nullptr || !block;
-        CloseClipboard();
-    }
+    const bool done = PutOnClipboard(owner, format, block, 10, 200);
     if (!done && block) GlobalFree(block);
-    MSG msg;
-    for (DWORD start = GetTickCount(); GetTickCount() - start < stay;) {
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-        Sleep(10);
-    }
+    AnswerFor(block ? 500 : 3000, 10);
     DestroyWindow(owner);
     return done ? 0 : 1;
 }
@@ -598,33 +612,13 @@ int CopyFast(UINT format, const std::vector<HGLOBAL>& blocks, DWORD pause = 0)
     HWND owner = CreateWindowExA(0, "STATIC", "VktWin", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
     int failed = 0;
     for (HGLOBAL block : blocks) {
-        bool done = false;
-        for (int i = 0; i < 100 && !done; ++i) {
-            if (!OpenClipboard(owner)) {
-                Sleep(5);
-                continue;
-            }
-            EmptyClipboard();
-            done = SetClipboardData(format, block) != nullptr;
-            CloseClipboard();
-        }
-        if (!done) {
+        if (!PutOnClipboard(owner, format, block, 100, 5)) {
             GlobalFree(block);
             ++failed;
         }
-        // As a program copies: its window answers what is asked of it between copies.
-        MSG msg;
-        for (DWORD start = GetTickCount(); GetTickCount() - start < pause;) {
-            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-            Sleep(1);
-        }
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+        AnswerFor(pause, 1);
     }
-    for (DWORD start = GetTickCount(); GetTickCount() - start < 500;) {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-        Sleep(10);
-    }
+    AnswerFor(500, 10);
     DestroyWindow(owner);
     return failed ? 1 : 0;
 }
