@@ -384,13 +384,14 @@ DWORD GdiObjectsNow()
 
 DWORD VktGdiObjects()
 {
-    // The same count twice in a row: objects another thread of the process is still releasing
-    // (a window ended under load) are not counted half.
+    // The same count four times in a row, 10 ms apart: objects another thread of the process is
+    // still releasing (a window ended under load, which a loaded machine may pause between two
+    // of them) are not counted half.
     DWORD last = GdiObjectsNow();
-    for (int i = 0; i < 25; ++i) {
+    for (int i = 0, same = 0; i < 50 && same < 3; ++i) {
         Sleep(10);
         const DWORD now = GdiObjectsNow();
-        if (now == last) break;
+        same = now == last ? same + 1 : 0;
         last = now;
     }
     return last;
