@@ -283,7 +283,12 @@ int VkiDra::Move(const RECT* area, const RECT* extent)
         m_rctBas = *extent;
     }
     if (m_iOwnScrBarLayout) LayOutBars(&a, &inner);
-    MoveWindow(&a, TRUE);
+    // A window already in its place is left there: moving it there again changes nothing on the
+    // screen and only costs the window system's round trips (several per undo of a picture).
+    RECT placed;
+    ::GetWindowRect(m_hWnd, &placed);
+    ::MapWindowPoints(nullptr, ::GetParent(m_hWnd), reinterpret_cast<POINT*>(&placed), 2);
+    if (!EqualRect(&placed, &a)) MoveWindow(&a, TRUE);
     rc = SetScrPage(true, 1);
     if (rc == VKE_OK) rc = SetScrPage(false, 1);
     if (rc == VKE_OK && (m_iScaleMode == 2 || m_iScaleMode == 3)) rc = CalcFitScale();
