@@ -199,8 +199,7 @@ int VkiDra::GetDraRect(RECT* out)
     if (!out) return VKE_ERR_ARG;
     *out = RECT{};
     RECT r;
-    if (!::GetWindowRect(m_hWnd, &r)) return VKE_ERR_SYSTEM;
-    ::MapWindowPoints(nullptr, ::GetParent(m_hWnd), reinterpret_cast<POINT*>(&r), 2);
+    if (!PlacedRect(&r)) return VKE_ERR_SYSTEM;
     if (m_iOwnScrBarLayout) {
         int size = 0, rc = VKE_OK;
         if (::IsWindowVisible(m_hHScrBar) && (rc = GetScrBarSize(m_hHScrBar, false, &size)) == VKE_OK) r.bottom += size;

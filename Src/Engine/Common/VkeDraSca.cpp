@@ -251,9 +251,8 @@ int VkiDra::CalcFitScale()
     if (rc == 1 || m_iDrawing || (m_iScaleMode != 2 && m_iScaleMode != 3)) return VKE_ERR_EXISTS;
     if (rc != VKE_OK) return rc;
     if (m_iTracking && (rc = EndTracking()) != VKE_OK) return rc;
-    RECT r;
-    ::GetWindowRect(m_hWnd, &r);
-    ::MapWindowPoints(nullptr, ::GetParent(m_hWnd), reinterpret_cast<POINT*>(&r), 2);
+    RECT r = {};
+    PlacedRect(&r);
     int bx = 0, by = 0;
     Border(true, &bx);
     Border(false, &by);

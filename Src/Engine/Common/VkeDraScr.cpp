@@ -239,11 +239,17 @@ void VkiDra::LayOutBars(RECT* a, RECT* inner)
 }
 
 // The bars outside the window as it is: under it and to its right, where the client area needs them.
+bool VkiDra::PlacedRect(RECT* out) const
+{
+    if (!::GetWindowRect(m_hWnd, out)) return false;
+    ::MapWindowPoints(nullptr, ::GetParent(m_hWnd), reinterpret_cast<POINT*>(out), 2);
+    return true;
+}
+
 void VkiDra::PlaceBars()
 {
-    RECT w, c;
-    ::GetWindowRect(m_hWnd, &w);
-    ::MapWindowPoints(nullptr, ::GetParent(m_hWnd), reinterpret_cast<POINT*>(&w), 2);
+    RECT w = {}, c;
+    PlacedRect(&w);
     ::GetClientRect(m_hWnd, &c);
     int hh = 0, vw = 0;
     GetScrBarSize(m_hHScrBar, false, &hh);
@@ -286,9 +292,7 @@ int VkiDra::Move(const RECT* area, const RECT* extent)
     // A window already in its place is left there: moving it there again changes nothing on the
     // screen and only costs the window system's round trips (several per undo of a picture).
     RECT placed;
-    ::GetWindowRect(m_hWnd, &placed);
-    ::MapWindowPoints(nullptr, ::GetParent(m_hWnd), reinterpret_cast<POINT*>(&placed), 2);
-    if (!EqualRect(&placed, &a)) MoveWindow(&a, TRUE);
+    if (!PlacedRect(&placed) || !EqualRect(&placed, &a)) MoveWindow(&a, TRUE);
     rc = SetScrPage(true, 1);
     if (rc == VKE_OK) rc = SetScrPage(false, 1);
     if (rc == VKE_OK && (m_iScaleMode == 2 || m_iScaleMode == 3)) rc = CalcFitScale();

@@ -388,6 +388,9 @@ private:
     static bool ScaleExtent(const RECT& extent, int num, int den, RECT* out);
     void LayOutBars(RECT* area, RECT* inner);
     void PlaceBars();
+    // The window's own rectangle (without the bars) in its parent's coordinates; false when the
+    // window is gone.
+    bool PlacedRect(RECT* out) const;
     // Drawing-pass helpers (VkeDraDrw.cpp).
     int DrawPass(HDC dc, const RECT& update, bool* begun);
     int DrawContent(HDC dc, const RECT& update, HWND parent);
