@@ -85,7 +85,8 @@ seen=""
 until=$((SECONDS + 20))
 while [ "$(grep -c . <<<"$seen")" -lt 2 ]; do
   [ $SECONDS -lt $until ] || vk_e2e_fail "the display showed only: $(paste -sd' ' <<<"$seen")"
-  name=$(vk_e2e_items "$frame" | awk -F'\t' '$3 == 1 { print $1; exit }')
+  # A list hidden for a moment (drawn once after a fill) lists nothing: looked at again.
+  name=$(vk_e2e_items "$frame" | awk -F'\t' '$3 == 1 { print $1; exit }') || name=""
   [ -z "$name" ] || grep -qxF "$name" <<<"$seen" || seen+="$name"$'\n'
 done
 vk_e2e_key Escape

@@ -34,6 +34,9 @@ vk_e2e_fail()
   vk_e2e_shot failure || true
   exit 1
 }
+# A command of the script that fails outside a check ends it (set -e): said, with its line, as a
+# failed check is, so that no run ends without a word.
+trap 'trap - ERR; vk_e2e_fail "line $LINENO: \"$BASH_COMMAND\" failed"' ERR
 
 # The threads of the session's programs where they stand (winedbg), kept as backtraces.txt; the
 # program's own are shown too. For a step that waited in vain: a program that does not answer.
