@@ -10,8 +10,10 @@
 // the program (at most 1.3 x; the undo and the redo, whose base is that redraw alone, at most
 // 2 x: besides the redraw they put back the panel's values, lay the area out for the picture's
 // size and repaint the status line and the tool bar that change with it). Then a fresh start takes ten
-// turns: its working set's growth beside ten bitmaps' bytes (at most 1.05 x). Medians of 3; a
-// run that stops names the step that did not end.
+// turns: its working set's growth beside ten bitmaps' bytes (at most 1.05 x). Medians of 7 (a
+// change's new bitmap is memory touched for the first time, whose cost swings by a third from
+// one change to the next in the program; of 3 the median followed the swing); a run that stops
+// names the step that did not end.
 //
 //   scripts/bench BenchImageChange     (needs an X display)
 #include "BenchProgram.h"
@@ -20,7 +22,7 @@
 
 namespace {
 
-const int kRuns = 3;
+const int kRuns = 7;
 const UINT kTurn = 32774, kFlip = 32777, kConvert = 32773, kUndo = 57643, kRedo = 57644;
 
 struct Times {
