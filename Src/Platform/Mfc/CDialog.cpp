@@ -159,9 +159,11 @@ INT_PTR CDialog::DoModal()
     m_bInModal = FALSE;
     INT_PTR result = m_nModalResult;
 
-    // Hide before the owner comes back, so that the owner, not another window, is activated.
+    // Hide before the owner comes back, so that the owner, not another window, is activated. The
+    // platform's EndDialog has usually hidden it already: hidden again, it would cost the window
+    // system a round trip for nothing.
     HWND hWnd = m_hWnd;
-    if (hWnd)
+    if (hWnd && ::IsWindowVisible(hWnd))
         ::SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
     if (enableOwner) ::EnableWindow(owner, TRUE);
     if (owner && hWnd && ::GetActiveWindow() == hWnd) ::SetActiveWindow(owner);
