@@ -238,7 +238,6 @@ void VkiDra::LayOutBars(RECT* a, RECT* inner)
     Place(m_hVScrBar, needV, a->right, a->top, vw, VkiClampInt(VkiHeight(*a)));
 }
 
-// The bars outside the window as it is: under it and to its right, where the client area needs them.
 bool VkiDra::PlacedRect(RECT* out) const
 {
     if (!::GetWindowRect(m_hWnd, out)) return false;
@@ -246,6 +245,7 @@ bool VkiDra::PlacedRect(RECT* out) const
     return true;
 }
 
+// The bars outside the window as it is: under it and to its right, where the client area needs them.
 void VkiDra::PlaceBars()
 {
     RECT w = {}, c;
